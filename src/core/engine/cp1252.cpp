@@ -79,16 +79,4 @@ std::optional<std::string> aus_utf8(std::string_view utf8) {
   return out;
 }
 
-char klein(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) return static_cast<char>(b + 0x20);
-  return c;
-}
-
-char gross(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7)) return static_cast<char>(b - 0x20);
-  return c;
-}
-
 }  // namespace kw::cp1252

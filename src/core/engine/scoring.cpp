@@ -49,7 +49,7 @@ void rechnen(Spielbrett& b) {
   }
 
   // The first move of the game is the one made with 95 tiles left in the bag; it needs no fixed neighbour.
-  if (steine_im_saeckchen(b) == kRestNachErstemZug) b.anschluss = true;
+  if (!b.anschluss && steine_im_saeckchen(b) == kRestNachErstemZug) b.anschluss = true;
   if (!b.anschluss) return;
 
   b.punkte = summe;

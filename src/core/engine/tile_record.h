@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -46,7 +48,7 @@ class TileRecord {
   constexpr std::string_view feld_nr() const { return teil(1, 3); }
   constexpr int feld() const { return zahl_aus(feld_nr()); }
   constexpr std::string_view stein() const { return teil(5, 7); }
-  constexpr bool hat_stein() const { return stein() != "___"; }
+  constexpr bool hat_stein() const { return !(z_[4] == '_' && z_[5] == '_' && z_[6] == '_'); }
   constexpr char buchstabe() const { return at(5); }
   constexpr std::string_view wert_text() const { return teil(6, 7); }
   constexpr int wert() const { return zahl_aus(wert_text()); }
@@ -74,28 +76,40 @@ std::string dreistellig(int n);
 bool ist_satz(std::string_view text);
 
 // One line of `gelegt` or of a word list: "+" or "-" and the square's record; the fields lie one position to the
-// right of the record's.
+// right of the record's. The numbers scoring needs are read once, when the entry is made.
 class Eintrag {
  public:
   constexpr Eintrag() = default;
   constexpr Eintrag(char vorzeichen, const TileRecord& satz) {
     z_[0] = vorzeichen;
     std::copy_n(satz.text().begin(), kSatzLaenge, z_.begin() + 1);
+    feld_ = static_cast<std::int16_t>(satz.feld());
+    wert_ = static_cast<std::int8_t>(satz.wert());
+    bfaktor_ = static_cast<std::int8_t>(zahl_aus(satz.teil(11, 11)));
+    wfaktor_ = static_cast<std::int8_t>(zahl_aus(satz.teil(13, 13)));
+    for (std::size_t i = 0; i < 4; ++i) kopf_ = (kopf_ << 8) | static_cast<unsigned char>(z_[i]);
   }
 
   constexpr std::string_view text() const { return {z_.data(), z_.size()}; }
   constexpr char vorzeichen() const { return z_[0]; }
   constexpr TileRecord satz() const { return TileRecord(text().substr(1)); }
-  constexpr int feld() const { return zahl_aus(text().substr(1, 3)); }
+  constexpr int feld() const { return feld_; }
   constexpr char buchstabe() const { return z_[5]; }
-  constexpr int wert() const { return zahl_aus(text().substr(6, 2)); }
-  constexpr int bfaktor() const { return zahl_aus(text().substr(11, 1)); }
-  constexpr int wfaktor() const { return zahl_aus(text().substr(13, 1)); }
+  constexpr int wert() const { return wert_; }
+  constexpr int bfaktor() const { return bfaktor_; }
+  constexpr int wfaktor() const { return wfaktor_; }
+  // The sign and the square number as one number that orders like their text.
+  constexpr std::uint32_t kopf() const { return kopf_; }
 
-  constexpr bool operator==(const Eintrag&) const = default;
+  bool operator==(const Eintrag& e) const { return std::memcmp(z_.data(), e.z_.data(), z_.size()) == 0; }
 
  private:
   std::array<char, kSatzLaenge + 1> z_{};
+  std::uint32_t kopf_ = 0;
+  std::int16_t feld_ = 0;
+  std::int8_t wert_ = 0;
+  std::int8_t bfaktor_ = 0;
+  std::int8_t wfaktor_ = 0;
 };
 
 // A sign and a board square's record with its number 1..225.

@@ -25,17 +25,27 @@ class Wortliste {
   const Eintrag& front() const { return e_[0]; }
   const Eintrag& back() const { return e_[n_ - 1]; }
 
-  // Sorted insert; an entry equal to one already listed is not added again.
+  // Sorted insert; an entry equal to one already listed is not added again. Entries arrive mostly in ascending
+  // order (the log is sorted), so the place is searched from the end.
   void aufnehmen(const Eintrag& neu) {
-    auto* ende = e_.data() + n_;
-    auto* pos = std::lower_bound(e_.data(), ende, neu, TextOrdnung{});
-    if ((pos != ende && *pos == neu) || n_ == kPlatz) return;
-    std::move_backward(pos, ende, ende + 1);
-    *pos = neu;
+    std::size_t pos = n_;
+    while (pos > 0 && vor(neu, e_[pos - 1])) --pos;
+    if ((pos > 0 && e_[pos - 1] == neu) || n_ == kPlatz) return;
+    std::move_backward(e_.data() + pos, e_.data() + n_, e_.data() + n_ + 1);
+    e_[pos] = neu;
     ++n_;
   }
 
  private:
+  // Text order, decided on the sign and the square number where they differ: those four characters are never
+  // letters, so case folding cannot change their order.
+  static bool vor(const Eintrag& a, const Eintrag& b) {
+    const auto x = a.kopf();
+    const auto y = b.kopf();
+    if (x != y) return x < y;
+    return text_vergleich(a.text(), b.text()) < 0;
+  }
+
   std::array<Eintrag, kPlatz> e_{};
   std::size_t n_ = 0;
 };

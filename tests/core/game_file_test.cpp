@@ -1,0 +1,228 @@
+#include "files/game_file.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scoring.h"
+#include "lists/result_list.h"
+#include "position.h"
+#include "temp_dir.h"
+
+namespace kw {
+namespace {
+
+using test::cp;
+using test::feld;
+using test::fixiere;
+using test::lege;
+
+class Spieldatei : public test::MitVerzeichnis {
+ protected:
+  // A game in progress: ÄRGER fixed, a move with a blank standing for "ö" laid, tiles on the rack, three trials.
+  static Spielstand laufendes_spiel() {
+    Spielstand st;
+    fixiere(st, "H6", 'w', "ÄRGER");
+    lege(st, "I9", 'w', "öS");  // below the E and the R
+    test::auf_die_bank(st, "ENT");
+    rechnen(st);
+    for (const char* e : {" 12 RÖSTE H8 - H12", "  7 BÄR A1 - A3", "112 QUÖTZ J1 - J5", " 12 aHA B2 - B4"}) {
+      ergebnis_aufnehmen(st, cp(e));
+    }
+    liste_aktualisieren(st);
+    return st;
+  }
+};
+
+TEST_F(Spieldatei, SchreibenLesenSchreibenGibtDieselbeDatei) {
+  Spielstand st = laufendes_spiel();
+  ASSERT_EQ(st.punkte, 1 + 1 + 2);  // öS on a letter square that a blank does not profit from, Eö, RS
+  ASSERT_FALSE(spielstand_schreiben(st, pfad("a.txt")));
+
+  const auto z = zeilen(pfad("a.txt"));
+  ASSERT_EQ(z.size(), 225u + 102 + 8 + 1 + 1 + st.gelegt.size() + 1 + 4);
+  EXPECT_EQ(z[feld("H6") - 1], "111 \xC4" "06 F 1 1 098");  // Ä in Windows-1252
+  EXPECT_EQ(z[225], "___ A01 M _ _ 001");
+  EXPECT_EQ(z[335], std::to_string(st.punkte));
+  EXPECT_EQ(z[336], " " + std::to_string(st.gelegt.size()) + " ");
+  EXPECT_EQ(z[337 + st.gelegt.size()], " 4 ");
+  EXPECT_EQ(z.back(), "\"  7 B\xC4R A1 - A3\"");
+
+  Spielstand geladen;
+  const auto ergebnis = laden_Click(geladen, pfad("a.txt"), "a");
+  ASSERT_EQ(ergebnis.art, Laden::Art::geladen) << ergebnis.meldung;
+  EXPECT_EQ(geladen.punkte, st.punkte);
+  EXPECT_EQ(geladen.gelegt, st.gelegt);
+  EXPECT_EQ(geladen.Ergebnisliste, st.Ergebnisliste);
+  EXPECT_EQ(geladen.ergebnis_sortiert, st.ergebnis_sortiert);
+  EXPECT_EQ(geladen.Top_5, "");
+  for (int n = 1; n <= kFelder; ++n) {
+    EXPECT_EQ(geladen.a[static_cast<std::size_t>(n)].satz, st.a[static_cast<std::size_t>(n)].satz) << n;
+    EXPECT_EQ(geladen.a[static_cast<std::size_t>(n)].bild, st.a[static_cast<std::size_t>(n)].bild) << n;
+  }
+  for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(geladen.bb[k].bild, st.bb[k].bild) << k;
+  EXPECT_EQ(geladen.titel, grundtitel().substr(0, 41) + "      Spiel: a");
+
+  ASSERT_FALSE(spielstand_schreiben(geladen, pfad("b.txt")));
+  EXPECT_EQ(inhalt(pfad("b.txt")), inhalt(pfad("a.txt")));
+}
+
+TEST_F(Spieldatei, BlankoBilderNachDemLaden) {
+  Spielstand st = laufendes_spiel();
+  lege(st, "A1", 'w', "_");  // a blank whose letter is still open
+  ASSERT_FALSE(spielstand_schreiben(st, pfad("a.txt")));
+  Spielstand geladen;
+  laden_Click(geladen, pfad("a.txt"), "a");
+  EXPECT_EQ(geladen.a[static_cast<std::size_t>(feld("I9"))].bild, Bild::blanko(28));  // ö
+  EXPECT_EQ(geladen.a[1].bild, Bild::vorlage(geladen.a[1].satz.stein_nummer()));
+}
+
+TEST_F(Spieldatei, LeeresSpielEndetMitZweiNullen) {
+  Spielstand st;
+  ASSERT_FALSE(spielstand_schreiben(st, pfad("leer.txt")));
+  const auto z = zeilen(pfad("leer.txt"));
+  ASSERT_EQ(z.size(), 338u);
+  EXPECT_EQ(z[335], "0");
+  EXPECT_EQ(z[336], " 0 ");
+  EXPECT_EQ(z[337], " 0 ");
+}
+
+TEST_F(Spieldatei, ZaehlerZaehltTrennlinienMitUndKurzeEintraegeFallenWeg) {
+  Spielstand st;
+  for (int i = 1; i <= 12; ++i) ergebnis_aufnehmen(st, (i < 10 ? "  " : " ") + std::to_string(i) + " WORT H8 - H11");
+  ergebnis_aufnehmen(st, "kurz");
+  ergebnis_aufnehmen(st, "auch");
+  liste_aktualisieren(st);
+  ASSERT_FALSE(spielstand_schreiben(st, pfad("a.txt")));
+  EXPECT_EQ(st.Ergebnisliste.size(), 12u);
+  EXPECT_EQ(st.ergebnis_sortiert.size(), 14u);
+  const auto z = zeilen(pfad("a.txt"));
+  EXPECT_EQ(z[337], " 14 ");
+  EXPECT_EQ(z.size(), 338u + 12);
+}
+
+TEST_F(Spieldatei, MitMaximalZehnWoerternBleibenAlleEintraegeInDerDatei) {
+  Spielstand st;
+  st.optionen.waehlen(0);
+  for (int i = 1; i <= 15; ++i) ergebnis_aufnehmen(st, (i < 10 ? "  " : " ") + std::to_string(i) + " WORT H8 - H11");
+  liste_aktualisieren(st);
+  ASSERT_EQ(st.ergebnis_sortiert.size(), 12u);
+  ASSERT_FALSE(spielstand_schreiben(st, pfad("a.txt")));
+  Spielstand geladen;
+  laden_Click(geladen, pfad("a.txt"), "a");
+  EXPECT_EQ(geladen.Ergebnisliste.size(), 15u);
+}
+
+TEST_F(Spieldatei, AlteFormenWerdenGelesen) {
+  Spielstand st = laufendes_spiel();
+  ASSERT_FALSE(spielstand_schreiben(st, pfad("a.txt")));
+  auto z = zeilen(pfad("a.txt"));
+
+  auto sieben = z;  // seven rack lines: slot 7 comes out empty
+  sieben.erase(sieben.begin() + 334);
+  // bag records longer than 17 characters and scores with leading zeros, as earlier versions wrote them
+  sieben[225] += "XYZ";
+  sieben.push_back("\"005 AB H8 - H9\"");
+  sieben.push_back("\"023 ABC H8 - H10\"");
+  schreibe_zeilen(pfad("alt.txt"), sieben);
+
+  Spielstand geladen;
+  ASSERT_EQ(laden_Click(geladen, pfad("alt.txt"), "alt").art, Laden::Art::geladen);
+  EXPECT_EQ(geladen.s[1].satz.text(), "___ A01 M _ _ 001");
+  EXPECT_EQ(geladen.bb[7].satz, leerer_tag);
+  EXPECT_EQ(geladen.bb[6].satz, st.bb[6].satz);
+  EXPECT_EQ(geladen.punkte, st.punkte);
+  EXPECT_NE(std::find(geladen.Ergebnisliste.begin(), geladen.Ergebnisliste.end(), "  5 AB H8 - H9"),
+            geladen.Ergebnisliste.end());
+  EXPECT_NE(std::find(geladen.Ergebnisliste.begin(), geladen.Ergebnisliste.end(), " 23 ABC H8 - H10"),
+            geladen.Ergebnisliste.end());
+}
+
+TEST_F(Spieldatei, FehlendeZeilenNachDerAnzahlSindErlaubt) {
+  Spielstand st = laufendes_spiel();
+  ASSERT_FALSE(spielstand_schreiben(st, pfad("a.txt")));
+  auto z = zeilen(pfad("a.txt"));
+  z.resize(338);  // the log count and one entry of the log remain
+  schreibe_zeilen(pfad("kurz.txt"), z);
+  Spielstand geladen;
+  ASSERT_EQ(laden_Click(geladen, pfad("kurz.txt"), "kurz").art, Laden::Art::geladen);
+  EXPECT_EQ(geladen.gelegt.size(), 1u);
+  EXPECT_TRUE(geladen.Ergebnisliste.empty());
+}
+
+TEST_F(Spieldatei, BeschaedigteDateiAendertNichts) {
+  Spielstand st = laufendes_spiel();
+  ASSERT_FALSE(spielstand_schreiben(st, pfad("a.txt")));
+  const auto z = zeilen(pfad("a.txt"));
+
+  struct Fall {
+    const char* name;
+    std::vector<std::string> zeilen;
+  };
+  auto ersetzt = [&](std::size_t i, const std::string& text) {
+    auto k = z;
+    k[i] = text;
+    return k;
+  };
+  auto gekuerzt = [&](std::size_t n) { return std::vector<std::string>(z.begin(), z.begin() + static_cast<long>(n)); };
+  const std::vector<Fall> faelle = {
+      {"Brettfeld kein Datensatz", ersetzt(49, "hallo")},
+      {"Brettfeld mit falscher Nummer", ersetzt(49, "051 ___ M 1 1 ___")},
+      {"Stein passt nicht zur Nummer", ersetzt(feld("H6") - 1, "111 A01 F 1 1 098")},
+      {"Saeckchenplatz fremder Stein", ersetzt(226, "___ A01 M _ _ 001")},
+      {"Baenkchen kein Datensatz", ersetzt(328, "___ E01 M _ _")},
+      {"Anzahl keine Zahl", ersetzt(336, "viele")},
+      {"endet im Brett", gekuerzt(100)},
+      {"endet vor der Anzahl", gekuerzt(336)},
+      {"leer", {}},
+  };
+  for (const auto& f : faelle) {
+    schreibe_zeilen(pfad("kaputt.txt"), f.zeilen);
+    Spielstand ziel;
+    test::fixiere(ziel, "A1", 'w', "ZOO");
+    const auto vorher = ziel.a;
+    const auto ergebnis = laden_Click(ziel, pfad("kaputt.txt"), "kaputt");
+    EXPECT_EQ(ergebnis.art, Laden::Art::fehler) << f.name;
+    EXPECT_NE(ergebnis.meldung.find("kaputt.txt"), std::string::npos) << f.name << ": " << ergebnis.meldung;
+    EXPECT_EQ(ziel.a[1].satz, vorher[1].satz) << f.name;
+    EXPECT_EQ(ziel.titel, grundtitel()) << f.name;
+  }
+
+  Spielstand ziel;
+  const auto fehlt = laden_Click(ziel, pfad("gibt_es_nicht.txt"), "x");
+  EXPECT_EQ(fehlt.art, Laden::Art::fehler);
+  EXPECT_NE(fehlt.meldung.find("gibt_es_nicht.txt"), std::string::npos);
+}
+
+TEST_F(Spieldatei, HilfeUndOptionsdateienWerdenNichtGelesen) {
+  for (const char* name : {"readme.txt", "optionen.txt", ""}) {
+    Spielstand st;
+    EXPECT_EQ(laden_Click(st, name[0] ? pfad(name) : std::filesystem::path(), "x").art, Laden::Art::uebergangen)
+        << name;
+    EXPECT_EQ(st.titel, grundtitel());
+  }
+}
+
+TEST_F(Spieldatei, InDerSpielsituationBleibenDiePunkteNull) {
+  Spielstand st = laufendes_spiel();
+  ASSERT_FALSE(spielstand_schreiben(st, pfad("a.txt")));
+  Spielstand geladen;
+  geladen.spielsituation_sichtbar = true;
+  laden_Click(geladen, pfad("a.txt"), "a");
+  EXPECT_EQ(geladen.punkte, 0);
+}
+
+TEST_F(Spieldatei, SchreibfehlerWirdGemeldet) {
+  Spielstand st = laufendes_spiel();
+  const auto fehler = spielstand_schreiben(st, pfad("fehlt") / "a.txt");
+  ASSERT_TRUE(fehler);
+  EXPECT_NE(fehler->meldung.find("a.txt"), std::string::npos);
+  EXPECT_NE(fehler->meldung.find("existiert nicht"), std::string::npos);
+
+  // Replacing an existing file that cannot be replaced (here: a directory) keeps what was there.
+  std::filesystem::create_directories(pfad("ordner.txt") / "inhalt");
+  EXPECT_TRUE(spielstand_schreiben(st, pfad("ordner.txt")));
+  EXPECT_TRUE(std::filesystem::exists(pfad("ordner.txt") / "inhalt"));
+  EXPECT_FALSE(std::filesystem::exists(pfad("ordner.txt.neu")));
+}
+
+}  // namespace
+}  // namespace kw
