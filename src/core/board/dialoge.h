@@ -1,0 +1,25 @@
+#pragma once
+// How the core asks the player: Yes/No questions, the letter of a blank, beeps. The shell answers with message
+// boxes and its blank dialog; tests answer from a script. Texts are UTF-8.
+
+#include <optional>
+#include <string>
+
+namespace kw {
+
+inline constexpr const char* kAchtung = "A c h t u n g !!!";
+inline constexpr const char* kACHTUNG = "A C H T U N G !!!";
+
+enum class Symbol { keins, frage, stopp };
+
+class Dialoge {
+ public:
+  virtual ~Dialoge() = default;
+  // Yes/No question; true for "Ja".
+  virtual bool frage(const std::string& titel, const std::string& text, Symbol symbol) = 0;
+  // The blank dialog: what the player typed when pressing "ok", or nullopt when the dialog was closed otherwise.
+  virtual std::optional<std::string> blankoersatz() = 0;
+  virtual void piep(int mal) = 0;
+};
+
+}  // namespace kw

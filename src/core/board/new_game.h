@@ -1,0 +1,21 @@
+#pragma once
+// "Neues Spiel" and the question that comes before discarding a changed board.
+
+#include "board/dialoge.h"
+#include "board/spielstand.h"
+
+namespace kw {
+
+enum class Weiter { ja, halt };
+
+// While the board is unsaved, asks whether to save it first. Yes asks the shell to open the save panel and stops
+// the calling command; No lets it go on. Either answer counts the board as saved.
+Weiter speichern_nachfragen(Spielstand& st, Dialoge& dialoge);
+
+// "Neues Spiel": after the save question, an empty board and rack, a full bag and empty lists.
+void neu_Click(Spielstand& st, Dialoge& dialoge);
+
+// The new game without the question, as start-up builds it.
+void neues_spiel_aufbauen(Spielstand& st);
+
+}  // namespace kw
