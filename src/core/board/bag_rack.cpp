@@ -141,10 +141,12 @@ void buchstaben_ziehen(Spielstand& st) {
       if (satz.hat_stein() && satz.status() == 'M') vorrat.push_back(i);
     }
     const int slot = freier_bankplatz(st);
-    if (vorrat.empty() || slot < 0) return;
+    if (vorrat.empty() || slot < 0) break;
     std::uniform_int_distribution<std::size_t> wahl(0, vorrat.size() - 1);
     in_die_bank(st, vorrat[wahl(st.zufall.generator)], slot);
   }
+  // In random play the bag is never opened and closed, which is what otherwise starts the move mode.
+  if (!st.saeckchen_offen) st.zugmodus = true;
 }
 
 void saeckchen_umschalten(Spielstand& st, Dialoge& dialoge) {

@@ -32,7 +32,8 @@ void bank_doppelklick(Spielstand& st, int i);
 // Drop on bag place i: the tile returns to the bag place of its own number.
 void auf_sack_fallen(Spielstand& st, Dialoge& dialoge, int i, Ort quelle);
 
-// "Buchstaben ziehen": random tiles from the bag until seven are in play or the bag is empty.
+// "Buchstaben ziehen": random tiles from the bag until seven are in play or the bag is empty. With the bag closed
+// the board is then in move mode.
 void buchstaben_ziehen(Spielstand& st);
 // Draws with a fixed seed from now on (tests); without it every draw is seeded from the clock.
 void zufall_festlegen(Spielstand& st, std::uint32_t saat);
