@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/board_geometry.h"
 #include "engine/move_log.h"
 #include "engine/scoring.h"
@@ -288,6 +290,78 @@ TEST(Bank, SummeDerWerte) {
   auf_die_bank(st, "AEHCKQ");  // 1, 1, 2, 4, 4, 10
   bb_summe(st);
   EXPECT_EQ(st.Text1, 22);
+}
+
+// The collection remembers what it found to save repeated scans; on random positions it must give exactly the
+// lists that running the four searches one after another gives.
+TEST(Suche, SammelnGleichtDenEinzelnenSuchen) {
+  std::mt19937 zufall(7);
+  auto wuerfel = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+  auto vorraetig = [](const Spielstand& st) {
+    for (int i = 1; i <= kSteine; ++i) {
+      const char c = st.s[static_cast<std::size_t>(i)].satz.buchstabe();
+      if (c >= 'A' && c <= 'Z') return std::string(1, c);
+    }
+    return std::string("_");
+  };
+  for (int runde = 0; runde < 2000; ++runde) {
+    Spielstand st;
+    const int fest = wuerfel(0, 60);
+    for (int k = 0; k < fest; ++k) {
+      const int n = wuerfel(1, kFelder);
+      if (!st.a[static_cast<std::size_t>(n)].satz.hat_stein()) fixiere(st, feldname(n), 'w', vorraetig(st));
+    }
+    // Mostly a line of tiles, sometimes scattered ones, sometimes log entries of fixed or empty squares.
+    const bool waagrecht = wuerfel(0, 1) == 1;
+    int n = wuerfel(1, kFelder);
+    for (int k = wuerfel(1, 7); k > 0 && st.gelegt.size() < 7; --k) {
+      const auto& satz = st.a[static_cast<std::size_t>(n)].satz;
+      if (!satz.hat_stein()) {
+        lege(st, feldname(n), 'w', vorraetig(st));
+      } else if (wuerfel(0, 9) == 0) {
+        protokollieren(st, '+', satz);
+      }
+      n = wuerfel(0, 4) == 0 ? wuerfel(1, kFelder) : n + (waagrecht ? 1 : 15);
+      if (n > kFelder) n = wuerfel(1, kFelder);
+    }
+    if (st.gelegt.empty() || st.gelegt.size() > 7) continue;
+
+    st.lage = lage_bestimmen(st);
+    woerter_sammeln(st);
+    const auto gesammelt = st.protokoll;
+    const bool anschluss = st.anschluss;
+
+    st.anschluss = false;
+    for (auto& liste : st.protokoll) liste.leeren();
+    const int zahl = static_cast<int>(st.gelegt.size());
+    if (st.lage == Lage::eins) {
+      st.protokoll[0].aufnehmen(st.gelegt[0]);
+      st.protokoll[1].aufnehmen(st.gelegt[0]);
+      waagrecht_suchen(st, 0);
+    } else if (st.lage != Lage::ungueltig) {
+      for (int i = 0; i < zahl; ++i) {
+        st.protokoll[0].aufnehmen(st.gelegt[static_cast<std::size_t>(i)]);
+        st.protokoll[static_cast<std::size_t>(i + 1)].aufnehmen(st.gelegt[static_cast<std::size_t>(i)]);
+      }
+      for (int i = 0; i < zahl; ++i) {
+        if (st.lage == Lage::waagrecht) {
+          senkrecht_suchen(st, i);
+        } else {
+          waagrecht_suchen(st, i);
+        }
+      }
+      if (st.lage == Lage::waagrecht) {
+        w_suchen(st, 0);
+      } else {
+        s_suchen(st, 0);
+      }
+    }
+    ASSERT_EQ(anschluss, st.anschluss) << runde;
+    for (std::size_t k = 0; k < 8; ++k) {
+      ASSERT_EQ(felder(gesammelt[k]), felder(st.protokoll[k])) << runde << " Liste " << k;
+      ASSERT_TRUE(std::equal(gesammelt[k].begin(), gesammelt[k].end(), st.protokoll[k].begin())) << runde;
+    }
+  }
 }
 
 }  // namespace

@@ -167,7 +167,6 @@ void saeckchen_umschalten(Spielstand& st, Dialoge& dialoge) {
     }
   }
   st.zugmodus = true;
-  st.baenkchen_sichtbar = true;
   st.spielsituation_sichtbar = false;
 }
 

@@ -40,7 +40,6 @@ struct Spielstand : Spielbrett {
   bool situationsmodus = false;
   bool spielsituation_sichtbar = false;  // the label "Eine  Spielsituation darf  gelegt werden"
   bool saeckchen_offen = false;          // bag frame shown, score panel hidden
-  bool baenkchen_sichtbar = true;
   bool sos_markiert = false;             // check mark of "Buchstabe vom Brett wieder lösen"
   bool gelegt_sichtbar = false;          // "gelegt sichtbar"
   bool brett_gesichert = true;
