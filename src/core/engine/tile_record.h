@@ -28,8 +28,11 @@ constexpr int zahl_aus(std::string_view ziffern) {
 class TileRecord {
  public:
   constexpr TileRecord() : TileRecord("___ ___ M _ _ ___") {}
-  // The text must be exactly 17 characters; readers check that before building a record.
-  constexpr explicit TileRecord(std::string_view text) { std::copy_n(text.begin(), kSatzLaenge, z_.begin()); }
+  // The text is 17 characters (readers check that first); a shorter one is never read past its end.
+  constexpr explicit TileRecord(std::string_view text) {
+    z_.fill(' ');
+    std::copy_n(text.begin(), std::min(text.size(), kSatzLaenge), z_.begin());
+  }
 
   constexpr std::string_view text() const { return {z_.data(), kSatzLaenge}; }
   std::string str() const { return std::string(text()); }
