@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <set>
 
 #include "lists/relay.h"
@@ -22,7 +21,7 @@ class OhneFragen : public Dialoge {
   void piep(int) override {}
 };
 
-// About forty fixed tiles, a full rack, and 500 entries: 400 trials laid from this rack (they still fit) and 100
+// 36 fixed tiles, a full rack, and 500 entries: 400 trials laid from this rack (they still fit) and 100
 // whose points no longer match.
 Spielstand mit_langer_liste() {
   Spielstand st;

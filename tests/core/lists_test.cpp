@@ -184,8 +184,9 @@ TEST(Uebernehmen, BlankoOhneBuchstabenWirdFuerDenEintragErfragt) {
 TEST(Ansicht, ReihenfolgeNachPunktenGleichePunkteRueckwaertsAlphabetisch) {
   Spielstand st;
   liste_setzen(st, {"  7 OHR H8 - H10", "112 QUIZ H8 - H11", " 23 ABER H8 - H11", " 23 zebra H8 - H12"});
-  EXPECT_EQ(st.ergebnis_sortiert,
-            (std::vector<std::string>{"112 QUIZ H8 - H11", " 23 zebra H8 - H12", " 23 ABER H8 - H11", "  7 OHR H8 - H10"}));
+  const std::vector<std::string> ansicht = {"112 QUIZ H8 - H11", " 23 zebra H8 - H12", " 23 ABER H8 - H11",
+                                           "  7 OHR H8 - H10"};
+  EXPECT_EQ(st.ergebnis_sortiert, ansicht);
 }
 
 TEST(Ansicht, TrennlinienUndTopsummen) {

@@ -43,7 +43,9 @@ std::optional<Ergebnis> eintrag_lesen(std::string_view zeile) {
   // The points: blanks, at most four digits, one blank. Read whole, so that 1000 points and more read right too.
   std::size_t i = zeile.find_first_not_of(' ');
   const std::size_t ziffern_anfang = i;
-  while (i < zeile.size() && ziffer(zeile[i]) && i - ziffern_anfang < 4) e.punkte = e.punkte * 10 + (zeile[i++] - '0');
+  while (i < zeile.size() && ziffer(zeile[i]) && i - ziffern_anfang < 4) {
+    e.punkte = e.punkte * 10 + (zeile[i++] - '0');
+  }
   if (i == ziffern_anfang || i >= zeile.size() || zeile[i] != ' ') return std::nullopt;
   const std::size_t wort_anfang = i + 1;
   const std::size_t wort_ende = zeile.find(' ', wort_anfang);
