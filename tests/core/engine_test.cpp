@@ -16,15 +16,8 @@ using test::feld;
 using test::felder;
 using test::fixiere;
 using test::lege;
+using test::mit_haus;
 
-// A game whose first word HAUS lies fixed on H7..H10, with the rare tiles in other players' hands so that the bag
-// holds far fewer than 95 tiles and no later move counts as a first move.
-Spielstand mit_haus() {
-  Spielstand st;
-  fixiere(st, "H7", 'w', "HAUS");
-  test::saeckchen_leeren_bis(st, 88);
-  return st;
-}
 
 TEST(Modell, VorlagenUndLeereSaetze) {
   Spielstand st;

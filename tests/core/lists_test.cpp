@@ -20,6 +20,7 @@ using test::feld;
 using test::felder;
 using test::fixiere;
 using test::lege;
+using test::mit_haus;
 
 // Board, rack, log and score in one text, to see that an operation changed nothing.
 std::string abbild(const Spielstand& st) {
@@ -69,13 +70,6 @@ int zeile_von(const Spielstand& st, const std::string& eintrag) {
   return -1;
 }
 
-// A game whose first word HAUS lies fixed on H7..H10; the rare tiles are in other hands, so no move is a first move.
-Spielstand mit_haus() {
-  Spielstand st;
-  fixiere(st, "H7", 'w', "HAUS");
-  test::saeckchen_leeren_bis(st, 88);
-  return st;
-}
 
 // ---------------------------------------------------------------------------------------------------------------
 // Taking a move over

@@ -86,6 +86,15 @@ inline void saeckchen_leeren_bis(Spielstand& st, int rest) {
   }
 }
 
+// A game whose first word HAUS lies fixed on H7..H10, with the rare tiles in other players' hands so that the bag
+// holds far fewer than 95 tiles and no later move counts as a first move.
+inline Spielstand mit_haus() {
+  Spielstand st;
+  fixiere(st, "H7", 'w', "HAUS");
+  saeckchen_leeren_bis(st, 88);
+  return st;
+}
+
 // The squares of a word list, "H8 H9 H10".
 inline std::string felder(const Wortliste& liste) {
   std::string s;
