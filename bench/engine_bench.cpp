@@ -18,12 +18,7 @@ using namespace kw;
 // words: every word list is in use.
 Spielstand volles_brett() {
   Spielstand st;
-  test::fixiere(st, "H4", 'w', "KACHELN");
-  test::fixiere(st, "B8", 's', "ZEITUNG");
-  test::fixiere(st, "K2", 'w', "BRETTER");
-  test::fixiere(st, "E11", 's', "SPIELE");
-  test::fixiere(st, "M5", 'w', "WORT");
-  test::fixiere(st, "A1", 'w', "REGEN");
+  test::mitten_im_spiel(st);
   test::fixiere(st, "N10", 'w', "MEIN");
   test::lege(st, "I4", 'w', "ASTRAND");
   test::auf_die_bank(st, "OUIEDS");

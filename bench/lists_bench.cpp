@@ -25,12 +25,7 @@ class OhneFragen : public Dialoge {
 // whose points no longer match.
 Spielstand mit_langer_liste() {
   Spielstand st;
-  test::fixiere(st, "H4", 'w', "KACHELN");
-  test::fixiere(st, "B8", 's', "ZEITUNG");
-  test::fixiere(st, "K2", 'w', "BRETTER");
-  test::fixiere(st, "E11", 's', "SPIELE");
-  test::fixiere(st, "M5", 'w', "WORT");
-  test::fixiere(st, "A1", 'w', "REGEN");
+  test::mitten_im_spiel(st);
   test::auf_die_bank(st, "EARNSTI");
 
   // Every two- and three-letter arrangement of the rack on every square, kept when it scores.

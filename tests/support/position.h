@@ -95,6 +95,16 @@ inline Spielstand mit_haus() {
   return st;
 }
 
+// A board in mid-game: six crossing words fixed, 36 tiles.
+inline void mitten_im_spiel(Spielstand& st) {
+  fixiere(st, "H4", 'w', "KACHELN");
+  fixiere(st, "B8", 's', "ZEITUNG");
+  fixiere(st, "K2", 'w', "BRETTER");
+  fixiere(st, "E11", 's', "SPIELE");
+  fixiere(st, "M5", 'w', "WORT");
+  fixiere(st, "A1", 'w', "REGEN");
+}
+
 // The squares of a word list, "H8 H9 H10".
 inline std::string felder(const Wortliste& liste) {
   std::string s;
