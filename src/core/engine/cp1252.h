@@ -22,16 +22,11 @@ std::string nach_utf8(std::string_view text);
 // nullopt when the text is not valid UTF-8 or holds a character Windows-1252 cannot write.
 std::optional<std::string> aus_utf8(std::string_view utf8);
 
-// Case mapping of the Latin letters (A-Z and the accented capitals); other bytes stay. Inline, because every
+// Lower case of the Latin letters (A-Z and the accented capitals); other bytes stay. Inline, because every
 // comparison of sorted list entries folds case byte by byte.
 constexpr char klein(char c) {
   const auto b = static_cast<unsigned char>(c);
   if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) return static_cast<char>(b + 0x20);
-  return c;
-}
-constexpr char gross(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7)) return static_cast<char>(b - 0x20);
   return c;
 }
 

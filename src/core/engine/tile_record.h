@@ -95,7 +95,6 @@ class Eintrag {
 
   constexpr std::string_view text() const { return {z_.data(), z_.size()}; }
   constexpr char vorzeichen() const { return z_[0]; }
-  constexpr TileRecord satz() const { return TileRecord(text().substr(1)); }
   constexpr int feld() const { return feld_; }
   constexpr char buchstabe() const { return z_[5]; }
   constexpr int wert() const { return wert_; }
