@@ -1,0 +1,30 @@
+#pragma once
+// The window's colours: the premium squares, the plain squares, the places of rack and bag, frames and background.
+
+#include <QColor>
+
+#include "engine/board_geometry.h"
+
+namespace kw::ui::farbe {
+
+inline const QColor fenster{0, 75, 53};
+inline const QColor rahmen{51, 102, 51};  // frames, labels, rack slots and bag places
+inline const QColor schrift{255, 255, 255};
+inline const QColor stein{244, 226, 180};       // tile face
+inline const QColor stein_fest{226, 208, 163};  // a fixed tile, a shade darker
+inline const QColor stein_rand{120, 96, 52};
+inline const QColor buchstabe{30, 24, 16};
+inline const QColor blanko_buchstabe{160, 32, 32};
+
+inline QColor feld(Praemie p) {
+  switch (p) {
+    case Praemie::dreifach_wort: return {235, 51, 63};
+    case Praemie::doppelt_wort: return {247, 172, 154};
+    case Praemie::doppelt_buchstabe: return {136, 203, 239};
+    case Praemie::dreifach_buchstabe: return {0, 157, 222};
+    case Praemie::keine: break;
+  }
+  return {0, 151, 146};
+}
+
+}  // namespace kw::ui::farbe

@@ -1,0 +1,206 @@
+#include "board/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "board/bag_rack.h"
+#include "board/brett_widget.h"
+#include "board/drag_end.h"
+#include "board/fixing.h"
+#include "board/new_game.h"
+#include "board/option_choice.h"
+#include "board/placing.h"
+#include "board/platz_widget.h"
+#include "board/qt_dialoge.h"
+#include "board/texte.h"
+#include "lists/clipboard.h"
+#include "lists/relay.h"
+#include "lists/take_over.h"
+#include "lists/textliste.h"
+
+namespace kw::ui {
+namespace {
+
+void setze_text(QLineEdit* f, const QString& text) {
+  if (f->text() != text) f->setText(text);
+}
+
+std::vector<std::string> zeilen(const std::vector<Eintrag>& eintraege) {
+  std::vector<std::string> z;
+  z.reserve(eintraege.size());
+  for (const auto& e : eintraege) z.emplace_back(e.text());
+  return z;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Dialoge* dialoge, QWidget* eltern)
+    : QMainWindow(eltern), qt_dialoge_(std::make_unique<QtDialoge>(this)), dialoge_(dialoge) {
+  if (dialoge_ == nullptr) dialoge_ = qt_dialoge_.get();
+  aufbauen();
+  aktualisieren();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::befehl(const std::function<void()>& f) {
+  f();
+  aktualisieren();
+}
+
+PlatzWidget* MainWindow::platz_widget(Ort ort) const {
+  switch (ort.art) {
+    case Ort::Art::brett: return brett_->feld(ort.index);
+    case Ort::Art::bank: return bank_[static_cast<std::size_t>(ort.index)];
+    case Ort::Art::sack: return sack_[static_cast<std::size_t>(ort.index)];
+  }
+  return nullptr;
+}
+
+void MainWindow::aktualisieren() {
+  brett_->aktualisieren();
+  for (auto* p : bank_) p->aktualisieren();
+  if (st_.saeckchen_offen) {
+    for (int i = 1; i <= kSteine; ++i) sack_[static_cast<std::size_t>(i)]->aktualisieren();
+  }
+
+  setze_text(punkte_, QString::number(st_.punkte));
+  setze_text(top_5_, aus_cp1252(st_.Top_5));
+  setze_text(top_10_, aus_cp1252(st_.Top_10));
+  setze_text(top_20_, aus_cp1252(st_.Top_20));
+  setze_text(text2_, aus_cp1252(st_.Text2));
+  ergebnis_->zeigen(st_.ergebnis_sortiert, st_.auswahl);
+  {
+    const QSignalBlocker still(check1_);
+    check1_->setChecked(st_.gelegt_sichtbar);
+  }
+  gelegt_->setVisible(st_.gelegt_sichtbar);
+  if (st_.gelegt_sichtbar) gelegt_->zeigen(zeilen(st_.gelegt));
+
+  saeckchen_rahmen_->setVisible(st_.saeckchen_offen);
+  punkte_rahmen_->setVisible(!st_.saeckchen_offen);
+  spielsituation_->setVisible(st_.spielsituation_sichtbar);
+  command2_->setText(st_.saeckchen_offen ? QStringLiteral("Säckchen verbergen") : QStringLiteral("Säckchen zeigen"));
+  command9_->setVisible(ziehen_sichtbar(st_));
+  command2_->setVisible(saeckchen_knopf_sichtbar(st_));
+  mnu_sos_->setChecked(st_.sos_markiert);
+  const QString titel = aus_utf8(st_.titel);
+  if (windowTitle() != titel) setWindowTitle(titel);
+}
+
+// ---- the places' events ----
+
+bool MainWindow::druecken(Ort ort) {
+  bool ziehbar = false;
+  befehl([&] {
+    switch (ort.art) {
+      case Ort::Art::brett: ziehbar = brett_druecken(st_, ort.index); break;
+      case Ort::Art::bank: ziehbar = bank_druecken(st_, ort.index); break;
+      case Ort::Art::sack: ziehbar = sack_druecken(st_, ort.index); break;
+    }
+  });
+  return ziehbar;
+}
+
+void MainWindow::loslassen(Ort ort, bool gedrueckt_ziehbar) {
+  if (ort.art != Ort::Art::brett) return;
+  befehl([&] {
+    // A tile pressed and released without moving is dropped back onto its own square.
+    if (gedrueckt_ziehbar) {
+      auf_brett_fallen(st_, *dialoge_, ort.index, ort);
+      kw::ziehen_beendet(st_, ort);
+    }
+    brett_loslassen(st_, ort.index);
+  });
+  befehl([&] { brett_klick(st_, *dialoge_, ort.index); });
+}
+
+void MainWindow::doppelklick(Ort ort) {
+  befehl([&] {
+    switch (ort.art) {
+      case Ort::Art::brett: brett_doppelklick(st_, ort.index); break;
+      case Ort::Art::bank: bank_doppelklick(st_, ort.index); break;
+      case Ort::Art::sack: sack_doppelklick(st_, ort.index); break;
+    }
+  });
+}
+
+Zeiger MainWindow::zeigen(Ort ort) {
+  const Zeiger z = kw::zeigen(st_, ort);
+  setze_text(text2_, aus_cp1252(st_.Text2));
+  return z;
+}
+
+void MainWindow::ueberziehen(Ort ort) {
+  if (ort.art == Ort::Art::brett) brett_loslassen(st_, ort.index);
+}
+
+void MainWindow::ziehen_beginnt(Ort) {
+  ziehen_laeuft_ = true;
+  abwurf_.reset();
+}
+
+void MainWindow::abgelegt(Ort ziel, Ort quelle) {
+  abwurf_ = Abwurf{ziel, quelle};
+  // A drop that did not come from a drag this window started is carried out as soon as the event has returned.
+  if (!ziehen_laeuft_) QTimer::singleShot(0, this, [this, quelle] { ziehen_beendet(quelle); });
+}
+
+void MainWindow::ziehen_beendet(Ort quelle) {
+  ziehen_laeuft_ = false;
+  const auto abwurf = abwurf_;
+  abwurf_.reset();
+  befehl([&] {
+    if (abwurf) fallen(abwurf->ziel, abwurf->quelle);
+    kw::ziehen_beendet(st_, quelle);
+  });
+}
+
+void MainWindow::fallen(Ort ziel, Ort quelle) {
+  switch (ziel.art) {
+    case Ort::Art::brett: auf_brett_fallen(st_, *dialoge_, ziel.index, quelle); break;
+    case Ort::Art::bank: auf_bank_fallen(st_, *dialoge_, ziel.index, quelle); break;
+    case Ort::Art::sack: auf_sack_fallen(st_, *dialoge_, ziel.index, quelle); break;
+  }
+}
+
+// ---- the result list ----
+
+void MainWindow::liste_gedrueckt(int zeile, Qt::MouseButton taste, QPoint wo) {
+  befehl([&] { auswahl_setzen(st_, zeile); });
+  const Maustaste t = taste == Qt::LeftButton    ? Maustaste::links
+                      : taste == Qt::RightButton ? Maustaste::rechts
+                                                 : Maustaste::andere;
+  switch (kontextmenue(t)) {
+    case Kontextmenue::wort: popup1_->popup(wo); break;
+    case Kontextmenue::liste: popup2_->popup(wo); break;
+    case Kontextmenue::keins: break;
+  }
+}
+
+void MainWindow::in_zwischenablage(const std::string& text) {
+  QApplication::clipboard()->setText(aus_cp1252(text));
+}
+
+// ---- buttons ----
+
+void MainWindow::neu_click() { befehl([&] { neu_Click(st_, *dialoge_); }); }
+void MainWindow::buchstaben_ziehen_click() { befehl([&] { buchstaben_ziehen(st_); }); }
+void MainWindow::saeckchen_click() { befehl([&] { saeckchen_umschalten(st_, *dialoge_); }); }
+void MainWindow::spielsituation_click() { befehl([&] { spielsituation_legen(st_); }); }
+void MainWindow::fixieren_click() { befehl([&] { fixieren(st_); }); }
+void MainWindow::aufraeumen_click() { befehl([&] { aufraeumen(st_); }); }
+void MainWindow::uebernehmen_click() { befehl([&] { wort_uebernehmen(st_, *dialoge_); }); }
+void MainWindow::bereinigen_click() { befehl([&] { liste_bereinigen(st_, *dialoge_); }); }
+void MainWindow::ende_click() { close(); }
+
+}  // namespace kw::ui

@@ -1,0 +1,110 @@
+#pragma once
+// The main window "Kachelwort": board, rack, bag, score panel, lists, buttons and menus. It owns the game state;
+// every event is one call into the core followed by aktualisieren(), which redraws what changed.
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "board/platz_steuerung.h"
+#include "board/spielstand.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace kw::ui {
+
+class BrettWidget;
+class PlatzWidget;
+class QtDialoge;
+class Textliste;
+
+class MainWindow : public QMainWindow, public PlatzSteuerung {
+  Q_OBJECT
+ public:
+  // Questions go to `dialoge` when given (tests), else to message boxes and the blank dialog.
+  explicit MainWindow(Dialoge* dialoge = nullptr, QWidget* eltern = nullptr);
+  ~MainWindow() override;
+
+  Spielstand& stand() { return st_; }
+  const Spielstand& stand() const { return st_; }
+  // Shows the state: repaints the places that changed and sets every field, list, caption and button.
+  void aktualisieren();
+
+  PlatzWidget* platz_widget(Ort ort) const;
+
+  // PlatzSteuerung: the places' events.
+  bool druecken(Ort ort) override;
+  void loslassen(Ort ort, bool gedrueckt_ziehbar) override;
+  void doppelklick(Ort ort) override;
+  Zeiger zeigen(Ort ort) override;
+  void ueberziehen(Ort ort) override;
+  void ziehen_beginnt(Ort quelle) override;
+  void abgelegt(Ort ziel, Ort quelle) override;
+  void ziehen_beendet(Ort quelle) override;
+
+  // The two context menus of the result list ("Popup-1", "Popup-2").
+  QMenu* popup(int nr) const { return nr == 1 ? popup1_ : popup2_; }
+
+ private:
+  void aufbauen();
+  QWidget* linke_spalte();
+  QWidget* rechte_spalte();
+  void menues_anlegen();
+  QPushButton* knopf(const char* name, const QString& text, void (MainWindow::*aktion)());
+  // Runs one operation of the core and shows its result.
+  void befehl(const std::function<void()>& f);
+  void fallen(Ort ziel, Ort quelle);
+  void liste_gedrueckt(int zeile, Qt::MouseButton taste, QPoint wo);
+  void in_zwischenablage(const std::string& text);
+
+  void neu_click();
+  void buchstaben_ziehen_click();
+  void saeckchen_click();
+  void spielsituation_click();
+  void fixieren_click();
+  void aufraeumen_click();
+  void uebernehmen_click();
+  void bereinigen_click();
+  void ende_click();
+
+  Spielstand st_;
+  std::unique_ptr<QtDialoge> qt_dialoge_;
+  Dialoge* dialoge_;
+
+  BrettWidget* brett_ = nullptr;
+  std::array<PlatzWidget*, 8> bank_{};
+  std::array<PlatzWidget*, kSteine + 1> sack_{};
+  QGroupBox* saeckchen_rahmen_ = nullptr;
+  QGroupBox* punkte_rahmen_ = nullptr;
+  QLineEdit* punkte_ = nullptr;
+  QLineEdit* top_5_ = nullptr;
+  QLineEdit* top_10_ = nullptr;
+  QLineEdit* top_20_ = nullptr;
+  QLineEdit* text2_ = nullptr;
+  QCheckBox* check1_ = nullptr;
+  Textliste* gelegt_ = nullptr;
+  Textliste* ergebnis_ = nullptr;
+  QLabel* spielsituation_ = nullptr;
+  QPushButton* command9_ = nullptr;
+  QPushButton* command2_ = nullptr;
+  QAction* mnu_sos_ = nullptr;
+  QMenu* popup1_ = nullptr;
+  QMenu* popup2_ = nullptr;
+
+  struct Abwurf {
+    Ort ziel;
+    Ort quelle;
+  };
+  std::optional<Abwurf> abwurf_;
+  bool ziehen_laeuft_ = false;
+};
+
+}  // namespace kw::ui

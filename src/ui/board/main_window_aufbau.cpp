@@ -1,0 +1,255 @@
+// Building the main window: its areas, buttons and menus. Each named control carries its name as objectName.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "board/brett_widget.h"
+#include "board/fixing.h"
+#include "board/placing.h"
+#include "lists/clipboard.h"
+#include "lists/relay.h"
+#include "board/farben.h"
+#include "board/main_window.h"
+#include "board/steinbild.h"
+#include "lists/listenschrift.h"
+#include "lists/textliste.h"
+
+namespace kw::ui {
+namespace {
+
+// Frames, labels and the check box on the frame colour; the window on its darker green.
+const char* const kStil = R"(
+QMainWindow, QWidget#zentrale { background: rgb(0, 75, 53); }
+QGroupBox { background: rgb(51, 102, 51); color: white; font-weight: bold;
+            border: 1px solid rgb(30, 70, 30); border-radius: 3px; margin-top: 1.2em; padding: 4px; }
+QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }
+QLabel#Spielsituation, QLabel.top, QCheckBox#Check1 { background: rgb(51, 102, 51); color: white; padding: 2px 4px; }
+QLabel#Spielsituation { color: rgb(255, 230, 120); font-weight: bold; }
+)";
+
+QLineEdit* feld(const char* name, QWidget* eltern) {
+  auto* f = new QLineEdit(eltern);
+  f->setObjectName(QString::fromLatin1(name));
+  f->setReadOnly(true);
+  f->setFocusPolicy(Qt::NoFocus);
+  return f;
+}
+
+QLabel* top_beschriftung(const QString& text, QWidget* eltern) {
+  auto* l = new QLabel(text, eltern);
+  l->setProperty("class", "top");
+  QFont f;
+  f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  f.setPointSize(10);
+  l->setFont(f);
+  return l;
+}
+
+}  // namespace
+
+QPushButton* MainWindow::knopf(const char* name, const QString& text, void (MainWindow::*aktion)()) {
+  auto* k = new QPushButton(text, this);
+  k->setObjectName(QString::fromLatin1(name));
+  k->setFocusPolicy(Qt::NoFocus);
+  if (aktion != nullptr) {
+    connect(k, &QPushButton::clicked, this, aktion);
+  } else {
+    k->setEnabled(false);  // comes with its window
+  }
+  return k;
+}
+
+void MainWindow::aufbauen() {
+  setObjectName(QStringLiteral("Kachelwort"));
+  setStyleSheet(QString::fromLatin1(kStil));
+  setWindowIcon(QIcon(programmbild(64)));
+  auto* zentrale = new QWidget(this);
+  zentrale->setObjectName(QStringLiteral("zentrale"));
+  auto* zeile = new QHBoxLayout(zentrale);
+  zeile->setContentsMargins(8, 8, 8, 8);
+  zeile->setSpacing(10);
+  brett_ = new BrettWidget(st_, *this, zentrale);
+  zeile->addWidget(linke_spalte(), 0);
+  zeile->addWidget(brett_, 1);
+  zeile->addWidget(rechte_spalte(), 0);
+  setCentralWidget(zentrale);
+  menues_anlegen();
+  resize(1300, 700);
+}
+
+QWidget* MainWindow::linke_spalte() {
+  auto* spalte = new QWidget(this);
+  auto* lay = new QVBoxLayout(spalte);
+  lay->setContentsMargins(0, 0, 0, 0);
+
+  auto* baenkchen = new QGroupBox(QStringLiteral("Bänkchen"), spalte);
+  baenkchen->setObjectName(QStringLiteral("Baenkchen"));
+  auto* bank_zeile = new QHBoxLayout(baenkchen);
+  bank_zeile->setSpacing(3);
+  for (int i = 0; i < 8; ++i) {
+    bank_[static_cast<std::size_t>(i)] = new PlatzWidget(Ort::bank(i), farbe::rahmen, st_, *this, baenkchen);
+    bank_[static_cast<std::size_t>(i)]->setFixedSize(40, 40);
+    bank_zeile->addWidget(bank_[static_cast<std::size_t>(i)]);
+  }
+  lay->addWidget(baenkchen);
+
+  saeckchen_rahmen_ = new QGroupBox(QStringLiteral("Säckchen"), spalte);
+  saeckchen_rahmen_->setObjectName(QStringLiteral("Saeckchen"));
+  auto* sack_gitter = new QGridLayout(saeckchen_rahmen_);
+  sack_gitter->setSpacing(2);
+  for (int i = 1; i <= kSteine; ++i) {
+    auto* p = new PlatzWidget(Ort::sack(i), farbe::rahmen, st_, *this, saeckchen_rahmen_);
+    p->setFixedSize(30, 30);
+    sack_[static_cast<std::size_t>(i)] = p;
+    sack_gitter->addWidget(p, (i - 1) / 10, (i - 1) % 10);
+  }
+  sack_gitter->addWidget(knopf("Command5", QStringLiteral("Spielsituation legen"), &MainWindow::spielsituation_click),
+                         11, 0, 1, 10);
+  saeckchen_rahmen_->hide();
+  lay->addWidget(saeckchen_rahmen_);
+
+  punkte_rahmen_ = new QGroupBox(QStringLiteral("Punkte"), spalte);
+  punkte_rahmen_->setObjectName(QStringLiteral("Punkte"));
+  auto* punkte_gitter = new QGridLayout(punkte_rahmen_);
+  punkte_ = feld("punkte", punkte_rahmen_);
+  QFont gross = punkte_->font();
+  gross.setPointSize(22);
+  gross.setBold(true);
+  punkte_->setFont(gross);
+  punkte_->setAlignment(Qt::AlignCenter);
+  punkte_gitter->addWidget(punkte_, 0, 0, 1, 2);
+  top_5_ = feld("Top_5", punkte_rahmen_);
+  top_10_ = feld("Top_10", punkte_rahmen_);
+  top_20_ = feld("Top_20", punkte_rahmen_);
+  punkte_gitter->addWidget(top_beschriftung(QStringLiteral("Top 5"), punkte_rahmen_), 1, 0);
+  punkte_gitter->addWidget(top_5_, 1, 1);
+  punkte_gitter->addWidget(top_beschriftung(QStringLiteral("Top 10"), punkte_rahmen_), 2, 0);
+  punkte_gitter->addWidget(top_10_, 2, 1);
+  punkte_gitter->addWidget(top_beschriftung(QStringLiteral("Top 20"), punkte_rahmen_), 3, 0);
+  punkte_gitter->addWidget(top_20_, 3, 1);
+  lay->addWidget(punkte_rahmen_);
+
+  text2_ = feld("Text2", spalte);
+  text2_->setFont(listenschrift());
+  lay->addWidget(text2_);
+  check1_ = new QCheckBox(QStringLiteral("gelegt sichtbar"), spalte);
+  check1_->setObjectName(QStringLiteral("Check1"));
+  check1_->setFocusPolicy(Qt::NoFocus);
+  connect(check1_, &QCheckBox::toggled, this, [this](bool an) { befehl([&] { gelegt_sichtbar_setzen(st_, an); }); });
+  lay->addWidget(check1_);
+  gelegt_ = new Textliste(spalte);
+  gelegt_->setObjectName(QStringLiteral("gelegt"));
+  gelegt_->setFont(listenschrift());
+  gelegt_->hide();
+  lay->addWidget(gelegt_, 1);
+  spielsituation_ = new QLabel(QStringLiteral("Eine  Spielsituation darf  gelegt werden"), spalte);
+  spielsituation_->setObjectName(QStringLiteral("Spielsituation"));
+  spielsituation_->setWordWrap(true);
+  spielsituation_->hide();
+  lay->addWidget(spielsituation_);
+  lay->addStretch(0);
+  spalte->setFixedWidth(360);
+  return spalte;
+}
+
+QWidget* MainWindow::rechte_spalte() {
+  auto* spalte = new QWidget(this);
+  auto* lay = new QVBoxLayout(spalte);
+  lay->setContentsMargins(0, 0, 0, 0);
+  ergebnis_ = new Textliste(spalte);
+  ergebnis_->setObjectName(QStringLiteral("ergebnis_sortiert"));
+  ergebnis_->setFont(listenschrift());
+  ergebnis_->setFocusPolicy(Qt::NoFocus);
+  connect(ergebnis_, &Textliste::gedrueckt, this, &MainWindow::liste_gedrueckt);
+  lay->addWidget(ergebnis_, 1);
+
+  auto* knoepfe = new QGridLayout;
+  knoepfe->setSpacing(4);
+  const auto setze = [&](int r, int c, QPushButton* k) { knoepfe->addWidget(k, r, c); };
+  setze(0, 0, knopf("neu", QStringLiteral("Neues Spiel"), &MainWindow::neu_click));
+  command9_ = knopf("Command9", QStringLiteral("Buchstaben ziehen"), &MainWindow::buchstaben_ziehen_click);
+  command2_ = knopf("Command2", QStringLiteral("Säckchen zeigen"), &MainWindow::saeckchen_click);
+  auto* ziehen_oder_sack = new QHBoxLayout;
+  ziehen_oder_sack->setSpacing(4);
+  ziehen_oder_sack->addWidget(command9_);
+  ziehen_oder_sack->addWidget(command2_);
+  knoepfe->addLayout(ziehen_oder_sack, 0, 1);
+  setze(1, 0, knopf("Command3", QStringLiteral("Buchstaben auf Brett fixieren"), &MainWindow::fixieren_click));
+  setze(1, 1, knopf("Command1", QStringLiteral("Aufräumen"), &MainWindow::aufraeumen_click));
+  setze(2, 0, knopf("Command6", QStringLiteral("Wort in Top-Liste übernehmen"), &MainWindow::uebernehmen_click));
+  setze(2, 1, knopf("Command10", QStringLiteral("Liste bereinigen"), &MainWindow::bereinigen_click));
+  setze(3, 0, knopf("Command12", QStringLiteral("Spiel speichern"), nullptr));
+  setze(3, 1, knopf("Command4", QStringLiteral("Spiel speichern unter"), nullptr));
+  setze(4, 0, knopf("l_Command", QStringLiteral("Spielstand laden"), nullptr));
+  setze(4, 1, knopf("Command8", QStringLiteral("Hardcopy"), nullptr));
+  setze(5, 0, knopf("Command11", QStringLiteral("Mein Wörter-buch"), nullptr));
+  setze(5, 1, knopf("Command7", QStringLiteral("Ende"), &MainWindow::ende_click));
+  lay->addLayout(knoepfe);
+  spalte->setFixedWidth(390);
+  return spalte;
+}
+
+void MainWindow::menues_anlegen() {
+  auto* spiel = menuBar()->addMenu(QStringLiteral("&Spiel"));
+  spiel->setObjectName(QStringLiteral("mnu_spiel"));
+  auto eintrag = [this](QMenu* m, const char* name, const QString& text, void (MainWindow::*aktion)()) {
+    QAction* a = m->addAction(text);
+    a->setObjectName(QString::fromUtf8(name));
+    if (aktion != nullptr) {
+      connect(a, &QAction::triggered, this, aktion);
+    } else {
+      a->setEnabled(false);  // comes with its window
+    }
+    return a;
+  };
+  eintrag(spiel, "mnu_neu", QStringLiteral("&Neu"), &MainWindow::neu_click);
+  eintrag(spiel, "mnu_speichern", QStringLiteral("&Spielstand speichern"), nullptr);
+  eintrag(spiel, "mnu_laden", QStringLiteral("&Spiel laden"), nullptr);
+  eintrag(spiel, "mnu_hardcopy", QStringLiteral("&Hardcopy"), nullptr);
+  spiel->addSeparator();
+  eintrag(spiel, "mnu_optionen", QStringLiteral("Optionen"), nullptr);
+  spiel->addSeparator();
+  eintrag(spiel, "mnu_ende", QStringLiteral("Ende"), &MainWindow::ende_click);
+
+  auto* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+  bearbeiten->setObjectName(QStringLiteral("mnu_bearbeiten"));
+  eintrag(bearbeiten, "mnu_aufräumen", QStringLiteral("Aufräumen"), &MainWindow::aufraeumen_click);
+  mnu_sos_ = bearbeiten->addAction(QStringLiteral("Buchstabe vom Brett wieder lösen"));
+  mnu_sos_->setObjectName(QStringLiteral("mnu_sos"));
+  mnu_sos_->setCheckable(true);
+  connect(mnu_sos_, &QAction::triggered, this, [this] { befehl([&] { sos_umschalten(st_); }); });
+
+  auto* hilfe = menuBar()->addMenu(QStringLiteral("?"));
+  hilfe->setObjectName(QStringLiteral("mnu_hilfe_menue"));
+  eintrag(hilfe, "mnu_hilfe", QStringLiteral("&Hilfe"), nullptr);
+  eintrag(hilfe, "mnu_info", QStringLiteral("&Info"), nullptr);
+
+  popup1_ = new QMenu(QStringLiteral("Popup-1"), this);
+  popup1_->setObjectName(QStringLiteral("Popup-1"));
+  popup1_->addAction(QStringLiteral("Wort legen"), this, [this] { befehl([&] { wort_legen(st_); }); });
+  popup1_->addAction(QStringLiteral("Wort in die Zwischenablage"), this, [this] {
+    if (const auto text = wort_fuer_zwischenablage(st_)) in_zwischenablage(*text);
+  });
+  popup1_->addAction(QStringLiteral("Wort löschen"), this, [this] { befehl([&] { wort_loeschen(st_, *dialoge_); }); });
+
+  popup2_ = new QMenu(QStringLiteral("Popup-2"), this);
+  popup2_->setObjectName(QStringLiteral("Popup-2"));
+  popup2_->addAction(QStringLiteral("Top 5 in die Zwischenablage"), this,
+                     [this] { in_zwischenablage(top_5_fuer_zwischenablage(st_)); });
+  popup2_->addAction(QStringLiteral("Top 10 in die Zwischenablage"), this,
+                     [this] { in_zwischenablage(top_10_fuer_zwischenablage(st_)); });
+  popup2_->addAction(QStringLiteral("alle in die Zwischenablege"), this,
+                     [this] { in_zwischenablage(alle_fuer_zwischenablage(st_)); });
+  popup2_->addAction(QStringLiteral("Liste löschen"), this, [this] { befehl([&] { liste_loeschen(st_); }); });
+}
+
+}  // namespace kw::ui
