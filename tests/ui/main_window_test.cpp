@@ -120,7 +120,8 @@ TEST(Fenster, KlickUndAbwurfAufFesteSteineAendernNichts) {
   MainWindow f(&d);
   f.show();
   laden(f, "laufendes_spiel.txt");
-  klick(f, "Command2");  // open and close the bag: the board is in move mode
+  d.antworten = {false};  // open and close the bag without fixing: the board is in move mode
+  klick(f, "Command2");
   klick(f, "Command2");
   const std::string punkte = text_von(f, "punkte").toStdString();
   const auto gelegt = f.stand().gelegt;
