@@ -49,6 +49,7 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   void ziehen_beginnt(Ort quelle) override;
   void abgelegt(Ort ziel, Ort quelle) override;
   void ziehen_beendet(Ort quelle) override;
+  bool zieht() const { return ziehen_laeuft_; }
 
   // The two context menus of the result list ("Popup-1", "Popup-2").
   QMenu* popup(int nr) const { return nr == 1 ? popup1_ : popup2_; }
