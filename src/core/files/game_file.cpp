@@ -185,7 +185,9 @@ void titel_mit_spiel(Spielstand& st, const std::string& name) {
   st.titel = st.titel.substr(0, kTitelKern) + "      Spiel: " + name;
 }
 
-std::optional<Dateifehler> spielstand_schreiben(Spielstand& st, const std::filesystem::path& datei) {
+namespace {
+
+std::optional<Dateifehler> schreiben(Spielstand& st, const std::filesystem::path& datei) {
   std::erase_if(st.Ergebnisliste, [](const std::string& e) { return e.size() < 10; });
   liste_aktualisieren(st);
 
@@ -204,6 +206,16 @@ std::optional<Dateifehler> spielstand_schreiben(Spielstand& st, const std::files
     if (e != kTrennlinie) zeilen.push_back("\"" + e + "\"");
   }
   return zeilen_schreiben(datei, zeilen);
+}
+
+}  // namespace
+
+std::optional<Dateifehler> spielstand_schreiben(Spielstand& st, const std::filesystem::path& datei) {
+  try {
+    return schreiben(st, datei);
+  } catch (const std::bad_alloc&) {
+    return Dateifehler{"„" + anzeigename(datei) + "“ kann nicht geschrieben werden: Nicht genug Arbeitsspeicher."};
+  }
 }
 
 namespace {
