@@ -1,8 +1,12 @@
-// kachelwort-rechner DATEI...: loads each game file and prints how the laid move lies and what it scores.
+// kachelwort-rechner [OPTION]... DATEI...: loads each game file and prints how the laid move lies and what it scores.
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "board/spielstand.h"
 #include "engine/board_geometry.h"
@@ -10,6 +14,68 @@
 #include "files/game_file.h"
 
 namespace {
+
+constexpr std::string_view kProgramm = "kachelwort-rechner";
+constexpr std::string_view kVersion = "2.5.1";
+
+// One line of the usage per option; a new option adds its line here and its case in argumente_lesen.
+struct Optionszeile {
+  std::string_view aufruf;
+  std::string_view bedeutung;
+};
+constexpr Optionszeile kOptionen[] = {
+    {"-h, --help", "diese Hilfe anzeigen und beenden"},
+    {"--version", "die Version anzeigen und beenden"},
+    {"--", "alles Folgende sind Dateinamen, auch wenn es mit „-“ beginnt"},
+};
+
+void hilfe_ausgeben(std::ostream& aus) {
+  aus << "Aufruf: " << kProgramm << " [OPTION]... DATEI...\n"
+      << "Lädt jede Spieldatei und berechnet die Punkte des gelegten Zuges.\n"
+         "\n"
+         "Ausgabe je Datei: „DATEI: lage=… punkte=…“, darauf je gefundenem Wort eine Zeile mit der Nummer der\n"
+         "Wortliste (0 das Wort in Zugrichtung, 1 bis 7 das Querwort am 1. bis 7. gelegten Stein), den Buchstaben\n"
+         "(ein Kleinbuchstabe steht für einen Blanko), dem ersten und letzten Feld und den Punkten des Wortes.\n"
+         "\n"
+         "Optionen:\n";
+  for (const auto& o : kOptionen) {
+    std::string links(o.aufruf);
+    links.resize(std::max<std::size_t>(links.size() + 2, 20), ' ');
+    aus << "  " << links << o.bedeutung << '\n';
+  }
+  aus << "\nRückgabewert: 0, wenn jede Datei ausgewertet wurde; 1, wenn eine Datei nicht gelesen werden konnte;\n"
+         "2 bei falschem Aufruf.\n";
+}
+
+struct Aufruf {
+  bool hilfe = false;
+  bool version = false;
+  std::vector<std::string> dateien;
+  std::string fehler;  // German, empty when the call is sound
+};
+
+// The only place where the command line is read.
+Aufruf argumente_lesen(int argc, char** argv) {
+  Aufruf a;
+  bool nur_dateien = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (nur_dateien || arg == "-" || !arg.starts_with('-')) {
+      a.dateien.emplace_back(arg);
+    } else if (arg == "--") {
+      nur_dateien = true;
+    } else if (arg == "-h" || arg == "--help") {
+      a.hilfe = true;
+    } else if (arg == "--version") {
+      a.version = true;
+    } else {
+      a.fehler = "unbekannte Option „" + std::string(arg) + "“";
+      return a;
+    }
+  }
+  if (!a.hilfe && !a.version && a.dateien.empty()) a.fehler = "keine Spieldatei angegeben";
+  return a;
+}
 
 void wort_ausgeben(const kw::Spielstand& st, std::size_t k) {
   const auto& wort = st.protokoll[k];
@@ -19,32 +85,52 @@ void wort_ausgeben(const kw::Spielstand& st, std::size_t k) {
             << '-' << kw::feldname(wort.back().feld()) << ' ' << st.wortpunkte[k] << '\n';
 }
 
+// Prints the move of one game file; false when the file could not be read as a game.
+bool auswerten(const std::string& datei) {
+  kw::Spielstand st;
+  const auto ergebnis = kw::laden_Click(st, datei, datei);
+  if (ergebnis.art == kw::Laden::Art::fehler) {
+    // The message names the file itself.
+    std::cerr << kProgramm << ": " << ergebnis.meldung << '\n';
+    return false;
+  }
+  if (ergebnis.art == kw::Laden::Art::uebergangen) {
+    std::cerr << kProgramm << ": „" << datei << "“ ist keine Spieldatei (Hilfe- oder Optionsdatei).\n";
+    return false;
+  }
+  std::cout << datei << ": lage=" << kw::lage_text(st.lage) << " punkte=" << st.punkte << '\n';
+  for (std::size_t k = 0; k < st.protokoll.size(); ++k) {
+    if (st.protokoll[k].size() >= 2) wort_ausgeben(st, k);
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "Aufruf: kachelwort-rechner DATEI...\n"
-                 "Berechnet für jede Spieldatei die Punkte des gelegten Zuges.\n";
-    return 2;
-  }
-  int status = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::string datei = argv[i];
-    kw::Spielstand st;
-    const auto ergebnis = kw::laden_Click(st, datei, datei);
-    if (ergebnis.art != kw::Laden::Art::geladen) {
-      std::cerr << "kachelwort-rechner: " << datei << ": "
-                << (ergebnis.art == kw::Laden::Art::fehler ? ergebnis.meldung
-                                                           : "Das ist keine Spieldatei (Hilfe- oder Optionsdatei).")
-                << '\n';
-      status = 1;
-      continue;
+  try {
+    const auto aufruf = argumente_lesen(argc, argv);
+    if (!aufruf.fehler.empty()) {
+      std::cerr << kProgramm << ": " << aufruf.fehler << "\nMehr mit „" << kProgramm << " --help“.\n";
+      return 2;
     }
-    std::cout << datei << ": lage=" << kw::lage_text(st.lage) << " punkte=" << st.punkte << '\n';
-    for (std::size_t k = 0; k < st.protokoll.size(); ++k) {
-      if (st.protokoll[k].size() >= 2) wort_ausgeben(st, k);
+    if (aufruf.hilfe) {
+      hilfe_ausgeben(std::cout);
+      return 0;
     }
+    if (aufruf.version) {
+      std::cout << kProgramm << " (Kachelwort-Vavavizoza) " << kVersion << '\n';
+      return 0;
+    }
+    int status = 0;
+    for (const auto& datei : aufruf.dateien) {
+      if (!auswerten(datei)) status = 1;
+    }
+    std::cout.flush();
+    return status;
+  } catch (const std::bad_alloc&) {
+    std::cout.flush();
+    std::cerr << kProgramm << ": Nicht genug Arbeitsspeicher; abgebrochen.\n";
+    return 1;
   }
-  std::cout.flush();
-  return status;
 }

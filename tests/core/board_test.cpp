@@ -285,6 +285,71 @@ TEST_F(Brett, SpielsituationMitZwoelfSteinen) {
   EXPECT_FALSE(st.spielsituation_sichtbar);
 }
 
+TEST_F(Brett, LeererSaeckchenplatzMachtKeinenStein) {
+  saeckchen_umschalten(st, dialoge);
+  spielsituation_legen(st);
+  const int h = sackplatz('H');
+  auf_brett_fallen(st, dialoge, feld("H8"), Ort::sack(h));
+  st.brett_gesichert = true;
+  dialoge.pieptoene.clear();
+  const auto gelegt = st.gelegt;
+
+  ASSERT_TRUE(sack_druecken(st, h));  // the place is empty now, yet it can be dragged
+  auf_brett_fallen(st, dialoge, feld("H9"), Ort::sack(h));
+  EXPECT_EQ(satz("H9"), "114 ___ M 1 1 ___");
+  EXPECT_FALSE(st.a[feld("H9")].hat_bild());
+  EXPECT_EQ(dialoge.blanko_dialoge, 0);
+  EXPECT_EQ(st.gelegt, gelegt);
+  EXPECT_TRUE(dialoge.pieptoene.empty());
+  EXPECT_TRUE(st.brett_gesichert);
+}
+
+TEST_F(Brett, SaeckchensteinAufsStartfeldEinesZugesWirdGelegt) {
+  saeckchen_umschalten(st, dialoge);
+  spielsituation_legen(st);
+  auf_brett_fallen(st, dialoge, feld("H8"), Ort::sack(sackplatz('H')));
+  ziehen("H8", "H9");  // startfeld stays H8
+  ASSERT_EQ(st.startfeld, feld("H8"));
+  dialoge.pieptoene.clear();
+
+  const int a = sackplatz('A');
+  auf_brett_fallen(st, dialoge, feld("H8"), Ort::sack(a));
+  EXPECT_EQ(satz("H8"), "113 A01 M 1 2 001");
+  EXPECT_EQ(st.a[feld("H8")].bild, Bild::vorlage(a));
+  EXPECT_FALSE(st.s[static_cast<std::size_t>(a)].hat_bild());
+  EXPECT_EQ(st.gelegt.size(), 2u);
+  EXPECT_EQ(dialoge.pieptoene, std::vector<int>{1});
+}
+
+TEST_F(Brett, ZiehenBeiOffenemSaeckchenLaesstDenZugmodusAus) {
+  zufall_festlegen(st, 3);
+  saeckchen_umschalten(st, dialoge);
+  buchstaben_ziehen(st);
+  EXPECT_EQ(steine_im_spiel(st), 7);
+  EXPECT_FALSE(st.zugmodus);
+  vom_bank_legen(st.bb[0].satz.buchstabe(), "H8");  // still drawing: nothing goes to the board
+  EXPECT_FALSE(st.a[feld("H8")].hat_bild());
+}
+
+TEST_F(Brett, SaeckchenSchliessenFixiertUndLeertDieListen) {
+  ASSERT_TRUE(st.optionen.liste_beim_fixieren_loeschen());
+  saeckchen_umschalten(st, dialoge);
+  spielsituation_legen(st);
+  auf_brett_fallen(st, dialoge, feld("H8"), Ort::sack(sackplatz('H')));
+  for (const char* e : {" 10 HA H8 - H9", "  9 AB A1 - A2", "  8 AC A1 - A2", "  7 AD A1 - A2", "  6 AE A1 - A2"}) {
+    ergebnis_aufnehmen(st, e);
+  }
+  liste_aktualisieren(st);
+  ASSERT_EQ(st.Top_5, "40");
+
+  dialoge.antworten = {true};
+  saeckchen_umschalten(st, dialoge);
+  EXPECT_EQ(satz("H8"), "113 H02 F 1 1 034");
+  EXPECT_TRUE(st.Ergebnisliste.empty());
+  EXPECT_TRUE(st.ergebnis_sortiert.empty());
+  EXPECT_EQ(st.Top_5, "");
+}
+
 TEST_F(Brett, SaeckchenSchliessenOhneFixieren) {
   // No movable tile and the option "nein": no question, nothing fixed.
   saeckchen_umschalten(st, dialoge);
@@ -462,6 +527,20 @@ TEST_F(Brett, NeuesSpiel) {
   EXPECT_EQ(dialoge.fragen[0].symbol, Symbol::frage);
   EXPECT_TRUE(st.speicherpanel_offen);
   EXPECT_TRUE(st.a[113].hat_bild());  // untouched
+
+  // "Nein": the command goes on without the save panel, and the board counts as saved.
+  Spielstand nein = st;
+  nein.brett_gesichert = false;
+  nein.speicherpanel_offen = false;
+  dialoge.antworten = {false};
+  neu_Click(nein, dialoge);
+  ASSERT_EQ(dialoge.fragen.size(), 2u);
+  EXPECT_EQ(dialoge.fragen[1].text, "Sollte das derzeitige Brett noch gesichert werden?");
+  EXPECT_FALSE(nein.speicherpanel_offen);
+  EXPECT_TRUE(nein.brett_gesichert);
+  EXPECT_FALSE(nein.a[113].hat_bild());
+  EXPECT_TRUE(nein.Ergebnisliste.empty());
+  dialoge.fragen.pop_back();
 
   neu_Click(st, dialoge);  // counts as saved now
   EXPECT_EQ(dialoge.fragen.size(), 1u);

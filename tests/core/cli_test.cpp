@@ -16,8 +16,10 @@ struct Lauf {
   int status = -1;
 };
 
-Lauf starte(const std::string& argumente) {
-  const std::string befehl = std::string(KW_RECHNER) + " " + argumente + " 2>&1";
+// Runs the scorer in `verzeichnis` (so that relative names can be given), stderr merged into the output.
+Lauf starte(const std::string& argumente, const std::filesystem::path& verzeichnis = ".") {
+  const std::string befehl =
+      "cd '" + verzeichnis.string() + "' && " + std::string(KW_RECHNER) + " " + argumente + " 2>&1";
   Lauf lauf;
   std::FILE* p = ::popen(befehl.c_str(), "r");
   std::array<char, 512> puffer{};
@@ -40,16 +42,42 @@ TEST_F(Rechner, WertetJedeDateiAusUndMeldetFehlerhafte) {
   EXPECT_NE(lauf.ausgabe.find(daten + "/laufendes_spiel.txt: lage=senkrecht punkte=5\n  0 RSEe H10-K10 5\n"),
             std::string::npos)
       << lauf.ausgabe;
-  EXPECT_NE(lauf.ausgabe.find("kaputt.txt: „" + pfad("kaputt.txt").string() + "“: Zeile 2 ist kein Datensatz"),
+  // Each error names its file once.
+  EXPECT_NE(lauf.ausgabe.find("kachelwort-rechner: „" + pfad("kaputt.txt").string() + "“: Zeile 2 ist kein Datensatz"),
             std::string::npos)
       << lauf.ausgabe;
-  EXPECT_NE(lauf.ausgabe.find("fehlt.txt“ kann nicht gelesen werden"), std::string::npos) << lauf.ausgabe;
+  EXPECT_NE(lauf.ausgabe.find("kachelwort-rechner: „" + pfad("fehlt.txt").string() + "“ kann nicht gelesen werden"),
+            std::string::npos)
+      << lauf.ausgabe;
+}
+
+TEST_F(Rechner, HilfeVersionUndOptionsende) {
+  for (const char* hilfe : {"--help", "-h", "--help datei.txt"}) {
+    const auto lauf = starte(hilfe);
+    EXPECT_EQ(lauf.status, 0) << hilfe;
+    EXPECT_TRUE(lauf.ausgabe.starts_with("Aufruf: kachelwort-rechner [OPTION]... DATEI...\n")) << lauf.ausgabe;
+    EXPECT_NE(lauf.ausgabe.find("Kleinbuchstabe steht für einen Blanko"), std::string::npos);
+  }
+  const auto version = starte("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.ausgabe, "kachelwort-rechner (Kachelwort-Vavavizoza) 2.5.1\n");
+
+  // After "--" a name that looks like an option is a file.
+  std::filesystem::copy_file(std::string(KW_TESTDATEN) + "/erster_zug.txt", pfad("-h"));
+  const auto datei = starte("-- -h", dir_);
+  EXPECT_EQ(datei.status, 0) << datei.ausgabe;
+  EXPECT_TRUE(datei.ausgabe.starts_with("-h: lage=waagrecht punkte=10\n")) << datei.ausgabe;
+
+  for (const char* falsch : {"", "-x", "--gibt-es-nicht datei.txt"}) {
+    const auto lauf = starte(falsch);
+    EXPECT_EQ(lauf.status, 2) << falsch;
+    EXPECT_NE(lauf.ausgabe.find("--help"), std::string::npos) << lauf.ausgabe;
+  }
 }
 
 TEST_F(Rechner, ErfolgreicherLaufEndetMitNull) {
   const auto lauf = starte(std::string(KW_TESTDATEN) + "/erster_zug.txt");
   EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
-  EXPECT_EQ(starte("").status, 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "engine/board_geometry.h"
 #include "engine/move_log.h"
@@ -285,9 +286,60 @@ TEST(Bank, SummeDerWerte) {
   EXPECT_EQ(st.Text1, 22);
 }
 
-// The collection remembers what it found to save repeated scans; on random positions it must give exactly the
-// lists that running the four searches one after another gives.
-TEST(Suche, SammelnGleichtDenEinzelnenSuchen) {
+// The word lists as the rules describe them, walked square by square here without any of the engine's scan code:
+// from each laid tile, scans stop at an empty square or the edge of the board, pick up fixed tiles, pass over
+// tiles of the move; every list ends sorted by square without repeats.
+struct Woerter {
+  std::array<std::set<std::string>, 8> listen;
+  bool anschluss = false;
+};
+
+Woerter von_hand(const Spielstand& st, Lage lage) {
+  Woerter w;
+  auto scan = [&](int p, int schritt, std::set<std::string>& ziel) {
+    for (int q = p;;) {
+      const int zeile = (q - 1) / 15, spalte = (q - 1) % 15;
+      if ((schritt == 1 && spalte == 14) || (schritt == -1 && spalte == 0) || (schritt == 15 && zeile == 14) ||
+          (schritt == -15 && zeile == 0)) {
+        return;
+      }
+      q += schritt;
+      const auto& satz = st.a[static_cast<std::size_t>(q)].satz;
+      if (!satz.hat_stein()) return;
+      if (satz.fest()) {
+        ziel.insert("+" + satz.str());
+        w.anschluss = true;
+      }
+    }
+  };
+  if (lage == Lage::ungueltig) return w;
+  const auto& g = st.gelegt;
+  if (lage == Lage::eins) {
+    const int p = g[0].feld();
+    w.listen[0].insert(std::string(g[0].text()));
+    w.listen[1].insert(std::string(g[0].text()));
+    scan(p, -1, w.listen[1]);
+    scan(p, 1, w.listen[1]);
+    scan(p, 15, w.listen[0]);
+    scan(p, -15, w.listen[0]);
+    return w;
+  }
+  const int entlang = lage == Lage::waagrecht ? 1 : 15;
+  const int quer = lage == Lage::waagrecht ? 15 : 1;
+  for (std::size_t i = 0; i < g.size(); ++i) {
+    const int p = g[i].feld();
+    w.listen[0].insert(std::string(g[i].text()));
+    w.listen[i + 1].insert(std::string(g[i].text()));
+    scan(p, -quer, w.listen[i + 1]);
+    scan(p, quer, w.listen[i + 1]);
+    scan(p, -entlang, w.listen[0]);
+    scan(p, entlang, w.listen[0]);
+  }
+  return w;
+}
+
+// On random positions the engine's collection must give exactly the lists the plain walk gives.
+TEST(Suche, SammelnGleichtDemEinfachenGang) {
   std::mt19937 zufall(7);
   auto wuerfel = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
   auto vorraetig = [](const Spielstand& st) {
@@ -297,6 +349,7 @@ TEST(Suche, SammelnGleichtDenEinzelnenSuchen) {
     }
     return std::string("_");
   };
+  int mit_worten = 0;
   for (int runde = 0; runde < 2000; ++runde) {
     Spielstand st;
     const int fest = wuerfel(0, 60);
@@ -321,40 +374,17 @@ TEST(Suche, SammelnGleichtDenEinzelnenSuchen) {
 
     st.lage = lage_bestimmen(st);
     woerter_sammeln(st);
-    const auto gesammelt = st.protokoll;
-    const bool anschluss = st.anschluss;
-
-    st.anschluss = false;
-    for (auto& liste : st.protokoll) liste.leeren();
-    const int zahl = static_cast<int>(st.gelegt.size());
-    if (st.lage == Lage::eins) {
-      st.protokoll[0].aufnehmen(st.gelegt[0]);
-      st.protokoll[1].aufnehmen(st.gelegt[0]);
-      waagrecht_suchen(st, 0);
-    } else if (st.lage != Lage::ungueltig) {
-      for (int i = 0; i < zahl; ++i) {
-        st.protokoll[0].aufnehmen(st.gelegt[static_cast<std::size_t>(i)]);
-        st.protokoll[static_cast<std::size_t>(i + 1)].aufnehmen(st.gelegt[static_cast<std::size_t>(i)]);
-      }
-      for (int i = 0; i < zahl; ++i) {
-        if (st.lage == Lage::waagrecht) {
-          senkrecht_suchen(st, i);
-        } else {
-          waagrecht_suchen(st, i);
-        }
-      }
-      if (st.lage == Lage::waagrecht) {
-        w_suchen(st, 0);
-      } else {
-        s_suchen(st, 0);
-      }
-    }
-    ASSERT_EQ(anschluss, st.anschluss) << runde;
+    const auto erwartet = von_hand(st, st.lage);
+    ASSERT_EQ(st.anschluss, erwartet.anschluss) << runde;
     for (std::size_t k = 0; k < 8; ++k) {
-      ASSERT_EQ(felder(gesammelt[k]), felder(st.protokoll[k])) << runde << " Liste " << k;
-      ASSERT_TRUE(std::equal(gesammelt[k].begin(), gesammelt[k].end(), st.protokoll[k].begin())) << runde;
+      std::vector<std::string> gesammelt;
+      for (const auto& e : st.protokoll[k]) gesammelt.emplace_back(e.text());
+      ASSERT_EQ(gesammelt, std::vector<std::string>(erwartet.listen[k].begin(), erwartet.listen[k].end()))
+          << runde << " Liste " << k;
     }
+    mit_worten += st.protokoll[0].size() >= 2;
   }
+  EXPECT_GT(mit_worten, 500);  // the positions do make words, not just lone tiles
 }
 
 }  // namespace

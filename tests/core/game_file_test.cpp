@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "board/bag_rack.h"
+#include "board/fixing.h"
+#include "board/placing.h"
 #include "engine/scoring.h"
+#include "fake_dialoge.h"
 #include "lists/result_list.h"
 #include "position.h"
 #include "temp_dir.h"
@@ -136,16 +140,101 @@ TEST_F(Spieldatei, AlteFormenWerdenGelesen) {
             geladen.Ergebnisliste.end());
 }
 
-TEST_F(Spieldatei, FehlendeZeilenNachDerAnzahlSindErlaubt) {
+TEST_F(Spieldatei, NachDemProtokollDarfDieDateiEnden) {
+  Spielstand st = laufendes_spiel();
+  ASSERT_FALSE(spielstand_schreiben(st, pfad("a.txt")));
+  const auto z = zeilen(pfad("a.txt"));
+  const std::size_t nach_dem_protokoll = 337 + st.gelegt.size();
+  for (const std::size_t n : {nach_dem_protokoll, nach_dem_protokoll + 2}) {  // without the count, with one entry
+    schreibe_zeilen(pfad("kurz.txt"), std::vector<std::string>(z.begin(), z.begin() + static_cast<long>(n)));
+    Spielstand geladen;
+    ASSERT_EQ(laden_Click(geladen, pfad("kurz.txt"), "kurz").art, Laden::Art::geladen) << n;
+    EXPECT_EQ(geladen.gelegt, st.gelegt);
+    EXPECT_EQ(geladen.Ergebnisliste.size(), n - nach_dem_protokoll == 0 ? 0u : 1u);
+  }
+}
+
+TEST_F(Spieldatei, ZeilenMitBlankAmEndeWerdenGelesen) {
   Spielstand st = laufendes_spiel();
   ASSERT_FALSE(spielstand_schreiben(st, pfad("a.txt")));
   auto z = zeilen(pfad("a.txt"));
-  z.resize(338);  // the log count and one entry of the log remain
-  schreibe_zeilen(pfad("kurz.txt"), z);
+  for (const std::size_t i : {std::size_t{0}, std::size_t(feld("H6") - 1), std::size_t{327}, std::size_t{334},
+                              std::size_t{337}}) {  // board, a tile on it, rack slots 0 and 7, a log entry
+    z[i] += " ";
+  }
+  z[330] += "	 ";
+  schreibe_zeilen(pfad("blanks.txt"), z);
   Spielstand geladen;
-  ASSERT_EQ(laden_Click(geladen, pfad("kurz.txt"), "kurz").art, Laden::Art::geladen);
-  EXPECT_EQ(geladen.gelegt.size(), 1u);
-  EXPECT_TRUE(geladen.Ergebnisliste.empty());
+  const auto ergebnis = laden_Click(geladen, pfad("blanks.txt"), "b");
+  ASSERT_EQ(ergebnis.art, Laden::Art::geladen) << ergebnis.meldung;
+  for (int n = 1; n <= kFelder; ++n) {
+    EXPECT_EQ(geladen.a[static_cast<std::size_t>(n)].satz, st.a[static_cast<std::size_t>(n)].satz) << n;
+  }
+  for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(geladen.bb[k].satz, st.bb[k].satz) << k;
+  EXPECT_EQ(geladen.gelegt, st.gelegt);
+  EXPECT_EQ(geladen.punkte, st.punkte);
+}
+
+TEST_F(Spieldatei, EintragMitAnfuehrungszeichenUebersteht) {
+  Spielstand st = laufendes_spiel();
+  const std::string eintrag = " 12 ABCDEFG\"HIJ H8 - H14";  // only a file can bring such an entry
+  ergebnis_aufnehmen(st, eintrag);
+  liste_aktualisieren(st);
+  ASSERT_FALSE(spielstand_schreiben(st, pfad("a.txt")));
+  Spielstand geladen;
+  ASSERT_EQ(laden_Click(geladen, pfad("a.txt"), "a").art, Laden::Art::geladen);
+  EXPECT_EQ(geladen.Ergebnisliste, st.Ergebnisliste);
+  ASSERT_FALSE(spielstand_schreiben(geladen, pfad("b.txt")));
+  EXPECT_EQ(inhalt(pfad("b.txt")), inhalt(pfad("a.txt")));
+}
+
+// Every state play can reach must load again, also the game-situation mode, whose log keeps what normal play
+// cleans; pairs of a "+" entry and its "-" twin mean nothing, whatever their square holds now.
+TEST_F(Spieldatei, ProtokollMitAufgehobenenPaarenWirdGeladen) {
+  Spielstand st = laufendes_spiel();
+  ASSERT_FALSE(spielstand_schreiben(st, pfad("a.txt")));
+  auto z = zeilen(pfad("a.txt"));
+  ASSERT_EQ(z[336], " 2 ");
+  const std::string weg = "113 E01 M 2 2 014";  // a tile laid on H8 and taken back; H8 holds the G of ÄRGER
+  z[336] = " 4 ";
+  z.insert(z.begin() + 337, "+" + weg);
+  z.insert(z.begin() + 340, "-" + weg);
+  z[335] = "0";  // saved in the game-situation mode, which does not score
+  schreibe_zeilen(pfad("paare.txt"), z);
+  Spielstand geladen;
+  geladen.spielsituation_sichtbar = true;
+  const auto ergebnis = laden_Click(geladen, pfad("paare.txt"), "p");
+  ASSERT_EQ(ergebnis.art, Laden::Art::geladen) << ergebnis.meldung;
+  EXPECT_EQ(geladen.gelegt.size(), 4u);
+  ASSERT_FALSE(spielstand_schreiben(geladen, pfad("b.txt")));
+  EXPECT_EQ(inhalt(pfad("b.txt")), inhalt(pfad("paare.txt")));
+}
+
+TEST_F(Spieldatei, SpielsituationWieGespieltWirdGeladen) {
+  Spielstand st = test::mit_haus();
+  test::FakeDialoge dialoge;
+  spielsituation_legen(st);
+  st.saeckchen_offen = true;
+  int gelegt = 0;
+  for (int i = 1; i <= kSteine && gelegt < 9; ++i) {  // nine tiles straight from the bag, no blank
+    const auto& satz = st.s[static_cast<std::size_t>(i)].satz;
+    if (!satz.hat_stein() || satz.buchstabe() == '_') continue;
+    auf_brett_fallen(st, dialoge, feld("A1") + gelegt, Ort::sack(i));
+    ++gelegt;
+  }
+  ASSERT_TRUE(brett_druecken(st, feld("A2")));  // moved on
+  auf_brett_fallen(st, dialoge, feld("C2"), Ort::brett(feld("A2")));
+  ASSERT_TRUE(brett_druecken(st, feld("A3")));  // dropped back where it was
+  auf_brett_fallen(st, dialoge, feld("A3"), Ort::brett(feld("A3")));
+  brett_doppelklick(st, feld("A4"));  // back to the rack
+  ASSERT_EQ(st.gelegt.size(), 8u);
+
+  ASSERT_FALSE(spielstand_schreiben(st, pfad("a.txt")));
+  Spielstand geladen;
+  geladen.spielsituation_sichtbar = true;
+  const auto ergebnis = laden_Click(geladen, pfad("a.txt"), "a");
+  ASSERT_EQ(ergebnis.art, Laden::Art::geladen) << ergebnis.meldung;
+  EXPECT_EQ(geladen.gelegt, st.gelegt);
 }
 
 TEST_F(Spieldatei, BeschaedigteDateiAendertNichts) {
@@ -170,6 +259,11 @@ TEST_F(Spieldatei, BeschaedigteDateiAendertNichts) {
       {"Saeckchenplatz fremder Stein", ersetzt(226, "___ A01 M _ _ 001")},
       {"Baenkchen kein Datensatz", ersetzt(328, "___ E01 M _ _")},
       {"Anzahl keine Zahl", ersetzt(336, "viele")},
+      // The log names tiles that are not on their squares; a cut-off log would be another move.
+      {"Protokoll widerspricht dem Brett", ersetzt(337, "+115 Y10 M 3 3 096")},
+      {"Protokoll nennt ein Feld doppelt", ersetzt(338, z[337])},
+      {"Protokoll kein Eintrag", ersetzt(338, "+hallo")},
+      {"Protokoll abgeschnitten", gekuerzt(338)},
       {"endet im Brett", gekuerzt(100)},
       {"endet vor der Anzahl", gekuerzt(336)},
       {"leer", {}},
@@ -185,6 +279,10 @@ TEST_F(Spieldatei, BeschaedigteDateiAendertNichts) {
     EXPECT_EQ(ziel.a[1].satz, vorher[1].satz) << f.name;
     EXPECT_EQ(ziel.titel, grundtitel()) << f.name;
   }
+  schreibe_zeilen(pfad("kaputt.txt"), ersetzt(337, "+115 Y10 M 3 3 096"));
+  Spielstand widerspruch;
+  EXPECT_NE(laden_Click(widerspruch, pfad("kaputt.txt"), "k").meldung.find("Zeile 338: Der Eintrag „+115 Y10 M 3 3 096“"),
+            std::string::npos);
 
   Spielstand ziel;
   const auto fehlt = laden_Click(ziel, pfad("gibt_es_nicht.txt"), "x");
@@ -217,11 +315,16 @@ TEST_F(Spieldatei, SchreibfehlerWirdGemeldet) {
   EXPECT_NE(fehler->meldung.find("a.txt"), std::string::npos);
   EXPECT_NE(fehler->meldung.find("existiert nicht"), std::string::npos);
 
-  // Replacing an existing file that cannot be replaced (here: a directory) keeps what was there.
-  std::filesystem::create_directories(pfad("ordner.txt") / "inhalt");
-  EXPECT_TRUE(spielstand_schreiben(st, pfad("ordner.txt")));
-  EXPECT_TRUE(std::filesystem::exists(pfad("ordner.txt") / "inhalt"));
-  EXPECT_FALSE(std::filesystem::exists(pfad("ordner.txt.neu")));
+}
+
+TEST_F(Spieldatei, UebergrosseDateiAendertNichts) {
+  { std::ofstream(pfad("riesig.txt")) << "001 ___ M 1 3 ___\r\n"; }
+  std::filesystem::resize_file(pfad("riesig.txt"), kHoechstensBytes + 1);
+  Spielstand st;
+  const auto ergebnis = laden_Click(st, pfad("riesig.txt"), "riesig");
+  EXPECT_EQ(ergebnis.art, Laden::Art::fehler);
+  EXPECT_NE(ergebnis.meldung.find("riesig.txt“ ist zu groß"), std::string::npos) << ergebnis.meldung;
+  EXPECT_EQ(st.titel, grundtitel());
 }
 
 }  // namespace

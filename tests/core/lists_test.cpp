@@ -339,6 +339,16 @@ TEST_F(Legen, BlankoBekommtDenKleinbuchstaben) {
   EXPECT_EQ(besetzt.bb[2].satz.text(), "___ _00 M _ _ 101");
 }
 
+TEST_F(Legen, InDerSpielsituationWirdNichtGerechnet) {
+  auf_die_bank(st, "DACH");
+  spielsituation_legen(st);
+  lege_eintrag("  9 DACH D7 - G7");
+  EXPECT_EQ(st.gelegt.size(), 4u);  // laid, but not scored
+  EXPECT_EQ(st.punkte, 0);
+  EXPECT_EQ(st.lage, Lage::ungueltig);
+  EXPECT_TRUE(st.protokoll[0].empty());
+}
+
 TEST_F(Legen, OhneAuswahlTrennlinieOderUnlesbareZeileGeschiehtNichts) {
   auf_die_bank(st, "ERNTE");
   lege(st, "I7", 's', "ER");  // a trial on the board
@@ -464,18 +474,23 @@ TEST_F(Bereinigen, EinzelnerSteinBehaeltSeinWaagrechtesWort) {
   const std::string ae = versuch("I8", 'w', "E");      // AE down, E alone across
   ASSERT_EQ(hause, "  6 HAUSE H7 - H11");
   ASSERT_EQ(ae, "  2 AE H8 - I8");
-  liste_setzen(st, {hause, ae});
+  // Wrong points: the single E scores HAUSE, not its one-letter column; wrong word: the E makes AE, not EA.
+  liste_setzen(st, {hause, ae, "  9 HAUSE H7 - H11", "  2 EA H8 - I8"});
   liste_bereinigen(st, dialoge);
-  EXPECT_EQ(st.Ergebnisliste.size(), 2u);
+  std::vector<std::string> erwartet = {hause, ae};
+  std::sort(erwartet.begin(), erwartet.end(), TextOrdnung{});
+  EXPECT_EQ(st.Ergebnisliste, erwartet);
 }
 
 TEST_F(Bereinigen, AuchWaehrendEinerSpielsituation) {
   const std::string her = versuch("I7", 's', "ER");
   const std::string en = versuch("G10", 'w', "EN");
-  liste_setzen(st, {her, en});
+  liste_setzen(st, {her, en, " 20 HER H7 - J7"});  // the last one with points the move does not make
   spielsituation_legen(st);
   liste_bereinigen(st, dialoge);
-  EXPECT_EQ(st.Ergebnisliste.size(), 2u);
+  std::vector<std::string> erwartet = {her, en};
+  std::sort(erwartet.begin(), erwartet.end(), TextOrdnung{});
+  EXPECT_EQ(st.Ergebnisliste, erwartet);
 }
 
 TEST_F(Bereinigen, LeereListeUndDoppelteEintraege) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/text_file.h"
 #include "temp_dir.h"
 
 namespace kw {
@@ -65,6 +66,19 @@ TEST_F(Optionsdatei, SchreibenUndWiederLesen) {
   const auto fehler = optionen_schreiben(o, pfad("fehlt") / "optionen.ini");
   ASSERT_TRUE(fehler);
   EXPECT_NE(fehler->find("optionen.ini"), std::string::npos);
+
+  // A file that is no options file at all (a device, a huge file) is reported and read no further.
+  for (const std::filesystem::path& unsinn : {std::filesystem::path("/dev/zero"), pfad("riesig.ini")}) {
+    if (unsinn != "/dev/zero") {
+      schreibe(unsinn, "1\r\n");
+      std::filesystem::resize_file(unsinn, kHoechstensBytes + 1);
+    }
+    Optionen bleibt;
+    const auto hinweise = optionen_lesen(bleibt, unsinn);
+    ASSERT_EQ(hinweise.size(), 1u) << unsinn;
+    EXPECT_NE(hinweise[0].find("Es gelten die voreingestellten Optionen."), std::string::npos) << hinweise[0];
+    EXPECT_EQ(bleibt, Optionen{});
+  }
 
   // A file that cannot be created is reported; the values in force stay.
   Optionen vorgaben;

@@ -46,6 +46,8 @@ void brett_klick(Spielstand& st, Dialoge& dialoge, int n) {
 }
 
 void auf_brett_fallen(Spielstand& st, Dialoge& dialoge, int n, Ort quelle) {
+  // An empty bag place can be dragged too; dropping it must not make a tile out of nothing.
+  if (const auto& herkunft = platz(st, quelle); !herkunft.hat_bild() || !herkunft.satz.hat_stein()) return;
   st.brett_gesichert = false;
   if (steine_im_spiel(st) > kGrenze && !st.spielsituation_sichtbar) return;
   // While the bag is open for drawing, tiles only go to the rack.

@@ -18,7 +18,8 @@ void brett_loslassen(Spielstand& st, int n);
 void brett_klick(Spielstand& st, Dialoge& dialoge, int n);
 
 // A tile from `quelle` dropped on square n. Refused silently in the wrong mode or over the limit, with one beep on a
-// fixed tile, with two on a movable one; a placed blank asks for its letter.
+// fixed tile, with two on a movable one; a placed blank asks for its letter. A source that holds no tile changes
+// nothing.
 void auf_brett_fallen(Spielstand& st, Dialoge& dialoge, int n, Ort quelle);
 
 // Double click on square n: a movable tile goes back to the first free rack slot; the move is rescored.

@@ -1,11 +1,15 @@
 #include "files/game_file.h"
 
+#include <algorithm>
 #include <array>
+#include <new>
+#include <unordered_set>
 #include <variant>
 
 #include "engine/cp1252.h"
 #include "engine/move_log.h"
 #include "engine/scoring.h"
+#include "engine/text_order.h"
 #include "lists/result_list.h"
 
 namespace kw {
@@ -54,8 +58,40 @@ struct Gelesen {
   std::array<TileRecord, kSteine + 1> sack;
   std::array<TileRecord, 8> bank;
   std::vector<Eintrag> gelegt;
-  std::vector<std::string> ergebnisse;
+  std::vector<std::string> ergebnisse;  // sorted as Ergebnisliste
 };
+
+// An entry of the log and the file line it came from.
+struct Protokollzeile {
+  Eintrag eintrag;
+  std::size_t zeile;
+};
+
+// The log must describe the board it was saved with: once every "-" entry has taken itself and its "+" twins out
+// (as the log's cleaning does), each "+" entry left is the record now on its square, and no square is named twice.
+// Anything else play never writes, and loading it would score tiles that are not there.
+std::optional<std::string> protokoll_pruefen(const std::vector<Protokollzeile>& log, const Gelesen& g) {
+  std::unordered_set<std::string_view> zurueckgenommen;
+  for (const auto& p : log) {
+    if (p.eintrag.vorzeichen() == '-') zurueckgenommen.insert(p.eintrag.text().substr(1));
+  }
+  std::array<bool, kFelder + 1> genannt{};
+  for (const auto& p : log) {
+    const auto satz = p.eintrag.text().substr(1);
+    if (zurueckgenommen.contains(satz)) continue;
+    const auto n = static_cast<std::size_t>(p.eintrag.feld());
+    const auto& auf_dem_feld = g.brett[n];
+    const std::string zeile = "Zeile " + std::to_string(p.zeile) + ": Der Eintrag „" +
+                              cp1252::nach_utf8(p.eintrag.text()) + "“ des Protokolls ";
+    if (satz != auf_dem_feld.text()) {
+      return zeile + "passt nicht zum Feld " + feldname(static_cast<int>(n)) + " („" +
+             cp1252::nach_utf8(auf_dem_feld.text()) + "“); das Protokoll widerspricht dem Brett.";
+    }
+    if (genannt[n]) return zeile + "nennt das Feld " + feldname(static_cast<int>(n)) + " ein zweites Mal.";
+    genannt[n] = true;
+  }
+  return std::nullopt;
+}
 
 std::variant<Gelesen, std::string> zerlegen(const std::vector<std::string>& zeilen) {
   Gelesen g;
@@ -69,25 +105,27 @@ std::variant<Gelesen, std::string> zerlegen(const std::vector<std::string>& zeil
     return "Zeile " + std::to_string(z) + " ist " + was + "; das ist keine (vollständige) Spieldatei.";
   };
   auto zu_kurz = [&]() { return "Die Datei endet nach " + std::to_string(zeilen.size()) + " Zeilen, vor der Zahl der gelegten Steine; das ist keine vollständige Spieldatei."; };
+  // Editors and mail programs leave blanks at the ends of lines; the record is the line's start.
+  auto satz_am_anfang = [](std::string_view feld) { return satz_fuer(feld.substr(0, kSatzLaenge)); };
 
   for (int n = 1; n <= kFelder; ++n) {
     const auto feld = naechste();
     if (!feld) return zu_kurz();
-    const auto r = satz_fuer(*feld);
+    const auto r = satz_am_anfang(*feld);
     if (!r || r->feld() != n) return kaputt("kein Datensatz des Brettfelds " + feldname(n));
     g.brett[static_cast<std::size_t>(n)] = *r;
   }
   for (int i = 1; i <= kSteine; ++i) {
     const auto feld = naechste();
     if (!feld) return zu_kurz();
-    const auto r = satz_fuer(feld->substr(0, kSatzLaenge));
+    const auto r = satz_am_anfang(*feld);
     if (!r || r->feld_nr() != "___" || (r->hat_stein() && r->stein_nummer() != i)) {
       return kaputt("kein Datensatz des Säckchenplatzes " + std::to_string(i));
     }
     g.sack[static_cast<std::size_t>(i)] = *r;
   }
   auto bankplatz = [&](std::string_view feld, std::size_t slot) -> bool {
-    const auto r = satz_fuer(feld);
+    const auto r = satz_am_anfang(feld);
     if (!r || r->feld_nr() != "___") return false;
     g.bank[slot] = *r;
     return true;
@@ -111,16 +149,33 @@ std::variant<Gelesen, std::string> zerlegen(const std::vector<std::string>& zeil
   const auto anzahl = zahl_lesen(*anzahl_feld);
   if (!anzahl || *anzahl < 0) return kaputt("keine Anzahl gelegter Steine");
 
-  // From the log on, the file may be shorter than its counts say and odd lines are passed over.
-  for (long k = 0; k < *anzahl; ++k) {
-    const auto e = naechste();
-    if (!e) break;
-    if (ist_eintrag(*e)) sortiert_einfuegen(g.gelegt, Eintrag((*e)[0], TileRecord(e->substr(1))));
+  // A log cut short would load a different move than the one saved.
+  if (static_cast<unsigned long>(*anzahl) > zeilen.size() - z) {
+    return "Das Protokoll in Zeile " + std::to_string(z) + " kündigt " + std::to_string(*anzahl) +
+           " gelegte Steine an, die Datei endet aber nach " + std::to_string(zeilen.size() - z) +
+           " weiteren Zeilen; das ist keine vollständige Spieldatei.";
   }
-  naechste();  // the count of the sorted list, which the lines themselves give
+  std::vector<Protokollzeile> log;
+  log.reserve(static_cast<std::size_t>(*anzahl));
+  for (long k = 0; k < *anzahl; ++k) {
+    const auto e = naechste()->substr(0, kSatzLaenge + 1);
+    if (!ist_eintrag(e)) return kaputt("kein Eintrag des Protokolls gelegter Steine");
+    log.push_back({Eintrag(e[0], TileRecord(e.substr(1))), z});
+  }
+  if (auto widerspruch = protokoll_pruefen(log, g)) return *widerspruch;
+  g.gelegt.reserve(log.size());
+  for (const auto& p : log) g.gelegt.push_back(p.eintrag);
+  // Sorted once: inserting line by line into the sorted list is quadratic in long lists. The sort is stable, so
+  // equal entries keep the order an insertion after its equals would give them.
+  std::stable_sort(g.gelegt.begin(), g.gelegt.end(), TextOrdnung{});
+
+  // From the count of the sorted list on, the file may end early: the entries themselves are the list.
+  naechste();
+  g.ergebnisse.reserve(zeilen.size() - std::min(z, zeilen.size()));
   while (const auto e = naechste()) {
     if (!e->empty()) g.ergebnisse.push_back(fuehrende_nullen_ersetzen(std::string(*e)));
   }
+  std::stable_sort(g.ergebnisse.begin(), g.ergebnisse.end(), TextOrdnung{});
   return g;
 }
 
@@ -130,7 +185,9 @@ void titel_mit_spiel(Spielstand& st, const std::string& name) {
   st.titel = st.titel.substr(0, kTitelKern) + "      Spiel: " + name;
 }
 
-std::optional<Dateifehler> spielstand_schreiben(Spielstand& st, const std::filesystem::path& datei) {
+namespace {
+
+std::optional<Dateifehler> schreiben(Spielstand& st, const std::filesystem::path& datei) {
   std::erase_if(st.Ergebnisliste, [](const std::string& e) { return e.size() < 10; });
   liste_aktualisieren(st);
 
@@ -151,11 +208,19 @@ std::optional<Dateifehler> spielstand_schreiben(Spielstand& st, const std::files
   return zeilen_schreiben(datei, zeilen);
 }
 
-Laden laden_Click(Spielstand& st, const std::filesystem::path& datei, const std::string& name) {
-  const std::string pfad = datei.string();
-  if (pfad.empty() || endet_mit(pfad, "readme.txt") || endet_mit(pfad, "optionen.txt")) {
-    return {Laden::Art::uebergangen, {}};
+}  // namespace
+
+std::optional<Dateifehler> spielstand_schreiben(Spielstand& st, const std::filesystem::path& datei) {
+  try {
+    return schreiben(st, datei);
+  } catch (const std::bad_alloc&) {
+    return Dateifehler{"„" + anzeigename(datei) + "“ kann nicht geschrieben werden: Nicht genug Arbeitsspeicher."};
   }
+}
+
+namespace {
+
+Laden laden(Spielstand& st, const std::filesystem::path& datei, const std::string& name) {
   auto zeilen = zeilen_lesen(datei);
   if (auto* f = std::get_if<Dateifehler>(&zeilen)) return {Laden::Art::fehler, f->meldung};
   auto gelesen = zerlegen(std::get<std::vector<std::string>>(zeilen));
@@ -163,6 +228,8 @@ Laden laden_Click(Spielstand& st, const std::filesystem::path& datei, const std:
     return {Laden::Art::fehler, "„" + anzeigename(datei) + "“: " + *grund};
   }
   auto& g = std::get<Gelesen>(gelesen);
+  // The large lists are built before the game is touched, so that running out of memory changes nothing.
+  auto ansicht = sortierte_ansicht(g.ergebnisse, st.optionen.maximal_10_woerter());
 
   for (int n = 1; n <= kFelder; ++n) {
     const auto& r = g.brett[static_cast<std::size_t>(n)];
@@ -178,16 +245,26 @@ Laden laden_Click(Spielstand& st, const std::filesystem::path& datei, const std:
   bb_summe(st);
   st.punkte = 0;
   st.gelegt = std::move(g.gelegt);
-  st.ergebnis_sortiert.clear();
-  st.Ergebnisliste.clear();
-  for (const auto& e : g.ergebnisse) ergebnis_aufnehmen(st, e);
-  st.Top_5.clear();
-  st.Top_10.clear();
-  st.Top_20.clear();
-  liste_aktualisieren(st);
+  st.Ergebnisliste = std::move(g.ergebnisse);
+  st.ergebnis_sortiert = std::move(ansicht);
+  tops(st);
   if (!st.spielsituation_sichtbar) rechnen(st);
   titel_mit_spiel(st, name);
   return {Laden::Art::geladen, {}};
+}
+
+}  // namespace
+
+Laden laden_Click(Spielstand& st, const std::filesystem::path& datei, const std::string& name) {
+  const std::string pfad = datei.string();
+  if (pfad.empty() || endet_mit(pfad, "readme.txt") || endet_mit(pfad, "optionen.txt")) {
+    return {Laden::Art::uebergangen, {}};
+  }
+  try {
+    return laden(st, datei, name);
+  } catch (const std::bad_alloc&) {
+    return {Laden::Art::fehler, "„" + anzeigename(datei) + "“ kann nicht geladen werden: Nicht genug Arbeitsspeicher."};
+  }
 }
 
 }  // namespace kw

@@ -22,8 +22,10 @@ struct Laden {
 };
 
 // Loads the game file into st the way "&laden" does and names the game `name` in the caption. Paths that are not
-// game files (empty, ending in "readme.txt" or "optionen.txt") are passed over. A file that cannot be read, or
-// whose records before the log are not those of a game, changes nothing and comes back as fehler.
+// game files (empty, ending in "readme.txt" or "optionen.txt") are passed over. A file that cannot be read, whose
+// records before the log are not those of a game, whose log is cut short or names tiles that are not on their
+// squares, or that does not fit into memory, changes nothing and comes back as fehler. After the log the file may
+// end early.
 Laden laden_Click(Spielstand& st, const std::filesystem::path& datei, const std::string& name);
 
 // The caption after a save or load: the title's first 41 characters, "      Spiel: " and the game name.

@@ -1,8 +1,11 @@
 #pragma once
 // The data files are Windows-1252 text, one value per line, lines ended by CR LF. This is their only reader and
-// writer: reading splits lines (a lone LF is accepted too), writing replaces a file only once the new content is
-// safely on disk, so a failed write never destroys the old file.
+// writer: reading takes only regular files of a sane size and splits lines (a lone LF is accepted too); writing
+// replaces a file only once the new content is safely on disk, so a failed write or a power cut never destroys the
+// old file, and the file keeps its permissions and the symbolic link that may point to it.
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,14 +19,23 @@ struct Dateifehler {
   std::string meldung;  // German, names the file and the reason
 };
 
-// The lines of a file, without their line ends.
-std::variant<std::vector<std::string>, Dateifehler> zeilen_lesen(const std::filesystem::path& datei);
+// Far above any real game, option or word-list file (a game with a million listed words is about 30 MB), and low
+// enough that reading one can never exhaust the memory.
+inline constexpr std::uintmax_t kHoechstensBytes = 64u * 1024 * 1024;
+inline constexpr std::size_t kHoechstensZeilen = 4u * 1024 * 1024;
 
-// Writes the lines, each followed by CR LF; std::nullopt on success.
+// The lines of a file, without their line ends. Devices, pipes and directories are refused, as are files beyond
+// `hoechstens_bytes` or kHoechstensZeilen lines; running out of memory comes back as a Dateifehler too.
+std::variant<std::vector<std::string>, Dateifehler> zeilen_lesen(const std::filesystem::path& datei,
+                                                                 std::uintmax_t hoechstens_bytes = kHoechstensBytes);
+
+// Writes the lines, each followed by CR LF, and flushes them to the disk; std::nullopt on success. A write-protected
+// file is refused and kept as it is.
 std::optional<Dateifehler> zeilen_schreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen);
 
-// A line read as one field: leading blanks skipped; a field opened by a double quote runs to the next double quote
-// and keeps its blanks; any other field ends at the first comma.
+// A line read as one field: leading blanks skipped; a field opened by a double quote runs to the last double quote
+// of the line and keeps its blanks and any quotes inside, so that every text the writer quotes reads back as it
+// was; any other field ends at the first comma.
 std::string_view feld_lesen(std::string_view zeile);
 
 // A count written as " 3 ": surrounding blanks ignored; nullopt when it is no whole number.
