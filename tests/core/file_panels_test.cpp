@@ -229,6 +229,20 @@ TEST_F(Dateipanels_, UeberschreibenNurNachJa) {
   EXPECT_NE(inhalt(spiele / "letztes_brett.txt"), "alt");
 }
 
+TEST_F(Dateipanels_, OhneNamenWirdNichtsGespeichert) {
+  zug_legen();
+  speichern_vorbereiten(st.dateien);  // no current game yet: the name field is empty
+  const auto ergebnis = speichern_Click(st, dialoge);
+  EXPECT_EQ(ergebnis.art, Gespeichert::Art::fehler);
+  EXPECT_NE(ergebnis.meldung.find("Namen"), std::string::npos);
+  EXPECT_FALSE(st.brett_gesichert);
+  EXPECT_EQ(std::distance(fs::directory_iterator(spiele), fs::directory_iterator()), 1);
+  // The load panel's button without a chosen file closes it without a message.
+  dialoge.antworten = {false};
+  EXPECT_EQ(l_Command_Click(st, dialoge), Weiter::ja);
+  EXPECT_EQ(laden_Click(st).art, Laden::Art::uebergangen);
+}
+
 TEST_F(Dateipanels_, SpeicherpanelBehaeltDenPfadBeiGleichemNamen) {
   // The save panel already holds the current game's name: the current game's own file stays the target.
   verzeichnis_waehlen(st.dateien, kLadepanel, pfad("woanders"));

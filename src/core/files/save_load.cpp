@@ -25,6 +25,9 @@ Gespeichert speichern_Click(Spielstand& st, Dialoge& dialoge) {
   auto& p = st.dateien;
   auto& panel = p.panel[kSpeicherpanel];
   const auto ziel = panel.file_komplett;
+  if (ziel.empty() || ziel.filename() == ".txt") {
+    return {Gespeichert::Art::fehler, "Bitte zuerst einen Namen für das Spiel eingeben oder eine Datei wählen."};
+  }
   std::error_code ec;
   bool schreiben = true;
   if (!ist_letztes_brett(ziel) && std::filesystem::exists(ziel, ec)) {

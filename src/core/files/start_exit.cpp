@@ -56,10 +56,7 @@ std::vector<std::string> programmstart(Spielstand& st, const std::filesystem::pa
   // directory the program was started from.
   std::error_code ec;
   const auto dir = spiele.empty() ? std::filesystem::current_path(ec) : spiele;
-  for (auto& panel : p.panel) {
-    panel.Dir = dir;
-    panel.file_komplett = spieldatei(panel.Dir, panel.Datei);
-  }
+  for (auto& panel : p.panel) panel.Dir = dir;
   p.vor_dem_laden = {dir, p.panel[kLadepanel].Datei, p.panel[kLadepanel].file_komplett};
 
   std::vector<std::string> hinweise;
