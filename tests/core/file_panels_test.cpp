@@ -52,7 +52,9 @@ class Dateipanels_ : public test::MitVerzeichnis {
     return laden_Click(st);
   }
 
-  std::string titel_mit(const std::string& name) const { return grundtitel().substr(0, kTitelKern) + "      Spiel: " + name; }
+  static std::string titel_mit(const std::string& name) {
+    return grundtitel().substr(0, kTitelKern) + "      Spiel: " + name;
+  }
 
   Spielstand st;
   test::FakeDialoge dialoge;

@@ -43,8 +43,8 @@ bool datei_aendern(Dateipanels& p, int i, const std::string& name_utf8) {
 }
 
 void datei_geklickt(Dateipanels& p, int i, const std::string& dateiname_utf8) {
-  const std::string name =
-      zeichenzahl(dateiname_utf8) > 4 ? dateiname_utf8.substr(0, ohne_letzte_zeichen(dateiname_utf8, 4)) : dateiname_utf8;
+  std::string name = dateiname_utf8;
+  if (zeichenzahl(name) > 4) name.resize(ohne_letzte_zeichen(name, 4));
   datei_aendern(p, i, name);
   const auto komplett = spieldatei(panel(p, i).Dir, panel(p, i).Datei);
   for (auto& d : p.panel) d.file_komplett = komplett;

@@ -27,9 +27,10 @@ struct Gespeichert {
 };
 
 // "&speichern" of the save panel: writes the game to file_komplett(0), asking first when that file exists (except
-// the last-board file). A path without a name is refused with a message. Written: the panel hides and the board counts as saved. Declined: nothing is written and
-// the panel stays open. Both name the game after Datei(0) in the caption and in the load panel. A failed write
-// changes nothing, keeps the panel open and comes back with the German message.
+// the last-board file). A path without a name is refused with a message. Written: the panel hides and the board
+// counts as saved. Declined: nothing is written and the panel stays open. Both name the game after Datei(0) in the
+// caption and in the load panel. A failed write changes nothing, keeps the panel open and comes back with the
+// German message.
 Gespeichert speichern_Click(Spielstand& st, Dialoge& dialoge);
 
 // "Spiel speichern" (Command12): writes the current game into the Spiele directory without asking, as "(aktuell)"
