@@ -525,7 +525,7 @@ TEST_F(Brett, NeuesSpiel) {
   EXPECT_EQ(dialoge.fragen[0].titel, "A C H T U N G !!!");
   EXPECT_EQ(dialoge.fragen[0].text, "Sollte das derzeitige Brett noch gesichert werden?");
   EXPECT_EQ(dialoge.fragen[0].symbol, Symbol::frage);
-  EXPECT_TRUE(st.speicherpanel_offen);
+  EXPECT_TRUE(st.dateien.panel[kSpeicherpanel].sichtbar);
   EXPECT_TRUE(st.a[113].hat_bild());  // untouched
 
   // "Nein": the command goes on without the save panel, and the board counts as saved.

@@ -1,13 +1,15 @@
 #include "board/new_game.h"
 
+#include "board/file_panels.h"
+
 namespace kw {
 
 Weiter speichern_nachfragen(Spielstand& st, Dialoge& dialoge) {
   if (st.brett_gesichert) return Weiter::ja;
-  const bool sichern = dialoge.frage(kACHTUNG, "Sollte das derzeitige Brett noch gesichert werden?", Symbol::frage);
+  const bool sichern = dialoge.frage(kACHTUNG, kSichernFrage, Symbol::frage);
   st.brett_gesichert = true;
   if (!sichern) return Weiter::ja;
-  st.speicherpanel_offen = true;
+  speichern_vorbereiten(st.dateien);
   return Weiter::halt;
 }
 

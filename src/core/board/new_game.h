@@ -8,7 +8,9 @@ namespace kw {
 
 enum class Weiter { ja, halt };
 
-// While the board is unsaved, asks whether to save it first. Yes asks the shell to open the save panel and stops
+inline constexpr const char* kSichernFrage = "Sollte das derzeitige Brett noch gesichert werden?";
+
+// While the board is unsaved, asks whether to save it first. Yes opens the save panel with the current game and stops
 // the calling command; No lets it go on. Either answer counts the board as saved.
 Weiter speichern_nachfragen(Spielstand& st, Dialoge& dialoge);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board/panel_state.h"
 #include "engine/spielbrett.h"
 #include "files/options.h"
 
@@ -44,10 +45,10 @@ struct Spielstand : Spielbrett {
   bool gelegt_sichtbar = false;          // "gelegt sichtbar"
   bool brett_gesichert = true;
   bool ohne_nachfrage = false;
-  bool speicherpanel_offen = false;      // the shell opens the save panel when this is set
   Fokus fokus = Fokus::keiner;
   int startfeld = 0;
 
+  Dateipanels dateien;  // the save and load panels and the current game
   Optionen optionen;
   Zufall zufall;
 };

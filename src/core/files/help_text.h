@@ -1,0 +1,25 @@
+#pragma once
+// The texts of the help and information windows and of the printouts, in UTF-8.
+
+#include <string>
+#include <vector>
+
+#include "board/dialoge.h"
+
+namespace kw {
+
+// The lines of the help list, in order; " " stands for an empty line between paragraphs.
+std::vector<std::string> hilfetext();
+
+// The printout of the help: its bold heading, then every line of the list indented by kHilfeEinzug blanks.
+inline constexpr const char* kHilfeUeberschrift = "                        Zorbels Kachelwort-Vavavizoza:";
+inline constexpr int kHilfeEinzug = 16;
+std::vector<std::string> hilfe_druckzeilen();
+
+// The four labels of the information window, top to bottom.
+std::vector<std::string> info_texte();
+
+// "Hardcopy": true when the player wants the board printed.
+bool hardcopy_bestaetigt(Dialoge& dialoge);
+
+}  // namespace kw

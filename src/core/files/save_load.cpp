@@ -1,0 +1,86 @@
+#include "files/save_load.h"
+
+#include <system_error>
+
+#include "board/file_panels.h"
+#include "files/personal_dictionary.h"
+
+namespace kw {
+namespace {
+
+bool ist_letztes_brett(const std::filesystem::path& ziel) {
+  const std::string text = ziel.string();
+  const std::string_view ende = kLetztesBrett;
+  return text.size() >= ende.size() && text.compare(text.size() - ende.size(), ende.size(), ende) == 0;
+}
+
+void ladestand_merken(Dateipanels& p) {
+  const auto& laden = p.panel[kLadepanel];
+  p.vor_dem_laden = {laden.Dir, laden.Datei, laden.file_komplett};
+}
+
+}  // namespace
+
+Gespeichert speichern_Click(Spielstand& st, Dialoge& dialoge) {
+  auto& p = st.dateien;
+  auto& panel = p.panel[kSpeicherpanel];
+  const auto ziel = panel.file_komplett;
+  if (ziel.empty() || ziel.filename() == ".txt") {
+    return {Gespeichert::Art::fehler, "Bitte zuerst einen Namen für das Spiel eingeben oder eine Datei wählen."};
+  }
+  std::error_code ec;
+  bool schreiben = true;
+  if (!ist_letztes_brett(ziel) && std::filesystem::exists(ziel, ec)) {
+    schreiben = dialoge.frage(kAchtung, kUeberschreibenFrage, Symbol::frage);
+  }
+  Gespeichert ergebnis{Gespeichert::Art::abgelehnt, {}};
+  if (schreiben) {
+    if (auto fehler = spielstand_schreiben(st, ziel)) return {Gespeichert::Art::fehler, fehler->meldung};
+    panel.sichtbar = false;
+    // Only a written file makes the board count as saved; after "Nein" the exit question must still come.
+    st.brett_gesichert = true;
+    ergebnis.art = Gespeichert::Art::geschrieben;
+  }
+  titel_mit_spiel(st, panel.Datei);
+  datei_aendern(p, kLadepanel, panel.Datei);
+  ladestand_merken(p);
+  return ergebnis;
+}
+
+std::optional<Dateifehler> Command12_Click(Spielstand& st) {
+  auto& p = st.dateien;
+  if (p.panel[kLadepanel].Datei.empty()) datei_aendern(p, kLadepanel, "(aktuell)");
+  speicherpanel_fuellen(p);
+  if (auto fehler = spielstand_schreiben(st, p.panel[kSpeicherpanel].file_komplett)) return fehler;
+  st.brett_gesichert = true;
+  return std::nullopt;
+}
+
+Weiter l_Command_Click(Spielstand& st, Dialoge& dialoge, Woerterbuch* woerterbuch) {
+  if (speichern_nachfragen(st, dialoge) == Weiter::halt) return Weiter::halt;
+  auto& p = st.dateien;
+  auto& panel = p.panel[kLadepanel];
+  panel.sichtbar = true;
+  if (!p.spiele.empty()) panel.Dir = p.spiele;
+  ladestand_merken(p);
+  st.brett_gesichert = true;
+  if (woerterbuch) aufnehmen_freigeben(*woerterbuch);
+  return Weiter::ja;
+}
+
+Laden laden_Click(Spielstand& st) {
+  auto& p = st.dateien;
+  auto& panel = p.panel[kLadepanel];
+  const auto ergebnis = laden_Click(st, panel.file_komplett, panel.Datei);
+  if (ergebnis.art == Laden::Art::fehler) {
+    panel.Dir = p.vor_dem_laden.Dir;
+    panel.Datei = p.vor_dem_laden.Datei;
+    panel.file_komplett = p.vor_dem_laden.file_komplett;
+    return ergebnis;
+  }
+  panel.sichtbar = false;
+  if (ergebnis.art == Laden::Art::geladen) ladestand_merken(p);
+  return ergebnis;
+}
+
+}  // namespace kw

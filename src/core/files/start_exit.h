@@ -1,0 +1,42 @@
+#pragma once
+// Start-up and exit: where the files live, the options read at start, a new game, and the save question before the
+// program ends.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "board/dialoge.h"
+#include "board/new_game.h"
+#include "board/spielstand.h"
+
+namespace kw {
+
+struct SpieleOrt {
+  std::filesystem::path pfad;  // empty when no Spiele directory could be had
+  std::string meldung;         // German, only when pfad is empty
+};
+
+// The Spiele directory: beside the program when it is there or can be made and can be written in, else Spiele in
+// the player's data directory (made with its parents if need be), else none, with a message for the player.
+SpieleOrt spiele_verzeichnis_waehlen(const std::filesystem::path& programmverzeichnis,
+                                     const std::filesystem::path& datenverzeichnis);
+
+// Start-up once the Spiele directory is chosen (empty: none): both panels look at Spiele, the options come from
+// optionen.ini there (written first with the design values when missing), the board counts as saved and a new
+// game is set up. Returns German notes about the options file for the player (empty when all went well).
+std::vector<std::string> programmstart(Spielstand& st, const std::filesystem::path& spiele);
+
+// "Ende" (Command7) and its menu entry: Weiter::ja when the program may close (the shell then closes its windows
+// and the main window, whose close asks nothing more); Weiter::halt leaves it running with the save panel open.
+Weiter Command7_Click(Spielstand& st, Dialoge& dialoge);
+
+enum class Schliessen { beenden, offen_bleiben };
+
+// The close box of the main window. While the board is unsaved it asks the save question; "Ja" writes the game to
+// the current game's file in Spiele ("(aktuell)" when it has none) without an overwrite question. When that write
+// fails the player is told and asked whether to end anyway; "Nein" keeps the program running with the save panel
+// open. Every other way ends the program.
+Schliessen form_schliessen(Spielstand& st, Dialoge& dialoge);
+
+}  // namespace kw
