@@ -531,12 +531,12 @@ TEST_F(Brett, NeuesSpiel) {
   // "Nein": the command goes on without the save panel, and the board counts as saved.
   Spielstand nein = st;
   nein.brett_gesichert = false;
-  nein.speicherpanel_offen = false;
+  nein.dateien.panel[kSpeicherpanel].sichtbar = false;
   dialoge.antworten = {false};
   neu_Click(nein, dialoge);
   ASSERT_EQ(dialoge.fragen.size(), 2u);
   EXPECT_EQ(dialoge.fragen[1].text, "Sollte das derzeitige Brett noch gesichert werden?");
-  EXPECT_FALSE(nein.speicherpanel_offen);
+  EXPECT_FALSE(nein.dateien.panel[kSpeicherpanel].sichtbar);
   EXPECT_TRUE(nein.brett_gesichert);
   EXPECT_FALSE(nein.a[113].hat_bild());
   EXPECT_TRUE(nein.Ergebnisliste.empty());
