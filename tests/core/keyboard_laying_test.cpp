@@ -9,6 +9,7 @@
 #include "engine/word_breakdown.h"
 #include "fake_dialoge.h"
 #include "files/game_file.h"
+#include "history/verlauf.h"
 #include "position.h"
 #include "temp_dir.h"
 
@@ -157,6 +158,29 @@ TEST_F(Tastatur, RuecktasteUndEingabe) {
   EXPECT_FALSE(rueckschritt(st, dialoge, m));
   EXPECT_EQ(m.feld, feld("H8"));
   EXPECT_EQ(st.gelegt.size(), 0u);
+}
+
+TEST_F(Tastatur, MarkeFolgtRueckgaengigUndWiederholen) {
+  bank_tippen("HAUSERT");
+  marke_klicken(st, m, feld("H8"));
+  Verlauf verlauf;
+  for (const char* c : {"H", "A", "U", "S"}) {
+    verlauf.aufzeichnen(st);
+    tippe(c);
+  }
+  verlauf.rueckgaengig(st);
+  verlauf.rueckgaengig(st);
+  marke_abgleichen(st, m);
+  EXPECT_EQ(m.feld, feld("H10"));
+  EXPECT_EQ(bank(), "..USERT.");
+  verlauf.wiederholen(st);
+  marke_abgleichen(st, m);
+  EXPECT_EQ(m.feld, feld("H11"));
+  tippe("S");
+  EXPECT_EQ(auf("H8") + auf("H9") + auf("H10") + auf("H11"), "HAUS");
+  EXPECT_TRUE(rueckschritt(st, dialoge, m));  // the S typed last
+  EXPECT_TRUE(rueckschritt(st, dialoge, m));  // the U, back on the board by redo
+  EXPECT_EQ(bank(), "SU..ERT.");
 }
 
 TEST_F(Tastatur, EscapeRaeumtAufUndVerbirgtDieMarke) {

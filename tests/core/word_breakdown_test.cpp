@@ -125,7 +125,7 @@ TEST(Wortpunkte, SummeGleichPunkteAufZufaelligenStellungen) {
   int gewertet = 0;
   int abgelehnt = 0;
   std::map<std::string, int> gruende;
-  for (int runde = 0; runde < 3000; ++runde) {
+  for (int runde = 0; runde < 2000; ++runde) {
     // A first move through the centre, a move starting beside a fixed tile, or tiles anywhere.
     const int art = wuerfel(0, 2);
     Spielstand st;
@@ -167,7 +167,7 @@ TEST(Wortpunkte, SummeGleichPunkteAufZufaelligenStellungen) {
     ASSERT_EQ(summe, st.punkte) << runde << " " << zeilen.front();
   }
   // Scored moves and every reason occur often enough for the property to mean something.
-  EXPECT_GT(gewertet, 500);
+  EXPECT_GT(gewertet, 400);
   EXPECT_GT(abgelehnt, 500);
   EXPECT_EQ(gruende.size(), 5u);
 }

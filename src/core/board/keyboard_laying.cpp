@@ -165,6 +165,14 @@ bool rueckschritt(Spielstand& st, Dialoge& dialoge, Schreibmarke& m) {
   return false;
 }
 
+void marke_abgleichen(const Spielstand& st, Schreibmarke& m) {
+  for (auto e = m.getippt.rbegin(); e != m.getippt.rend(); ++e) {
+    const TileRecord& satz = st.a[static_cast<std::size_t>(e->feld)].satz;
+    if (satz.hat_stein() && satz.stein_nummer() == e->stein) break;
+    m.feld = e->feld;
+  }
+}
+
 void eingabe(Spielstand& st, Dialoge& dialoge) { wort_uebernehmen(st, dialoge); }
 
 void abbrechen(Spielstand& st, Schreibmarke& m) {

@@ -56,6 +56,11 @@ bool buchstabe_tippen(Spielstand& st, Dialoge& dialoge, Schreibmarke& m, std::st
 // click) and the cursor returns to its square. False when there is none.
 bool rueckschritt(Spielstand& st, Dialoge& dialoge, Schreibmarke& m);
 
+// After undo or redo: when the latest typed tiles have left the board, the cursor goes to the earliest of them, so
+// typing goes on where the tiles went; otherwise it stays. The list of typed tiles is kept, for a redo may bring
+// them back.
+void marke_abgleichen(const Spielstand& st, Schreibmarke& m);
+
 // Enter: "Wort in Top-Liste übernehmen".
 void eingabe(Spielstand& st, Dialoge& dialoge);
 
