@@ -121,7 +121,7 @@ TEST_F(Tastatur, FehlenderBuchstabeNimmtDenBlankoDannPiep) {
   marke_klicken(st, m, feld("H7"));
   tippe("ä");              // the umlaut, typed in lower case
   tippe("X");              // no X: the blank stands for it, without a dialog
-  EXPECT_TRUE(buchstabe_tippen(st, dialoge, m, "\xC5") == false);  // Å is no letter of the set
+  EXPECT_FALSE(buchstabe_tippen(st, dialoge, m, "\xC3\x85"));  // Å is no letter of the set
   const int piepse = dialoge.piepsumme();
   tippe("Y");              // neither Y nor a blank left
   EXPECT_EQ(dialoge.piepsumme(), piepse + 1);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <random>
 #include <map>
+#include <random>
 
 #include "engine/board_geometry.h"
 #include "engine/scoring.h"
