@@ -6,16 +6,6 @@ namespace kw {
 namespace {
 
 inline constexpr int kRestNachErstemZug = kSteine - 7;
-inline constexpr int kBonusSieben = 50;
-
-bool luecke(const Spielbrett& b) {
-  const int schritt = b.lage == Lage::senkrecht ? 15 : 1;
-  const auto& wort = b.protokoll[0];
-  for (std::size_t k = 1; k < wort.size(); ++k) {
-    if (wort[k].feld() - wort[k - 1].feld() != schritt) return true;
-  }
-  return false;
-}
 
 int wort_zaehlen(const Wortliste& wort) {
   if (wort.size() < 2) return 0;
@@ -30,6 +20,15 @@ int wort_zaehlen(const Wortliste& wort) {
 
 }  // namespace
 
+bool luecke(const Spielbrett& b) {
+  const int schritt = b.lage == Lage::senkrecht ? 15 : 1;
+  const auto& wort = b.protokoll[0];
+  for (std::size_t k = 1; k < wort.size(); ++k) {
+    if (wort[k].feld() - wort[k - 1].feld() != schritt) return true;
+  }
+  return false;
+}
+
 void rechnen(Spielbrett& b) {
   for (auto& liste : b.protokoll) liste.leeren();
   b.wortpunkte.fill(0);
@@ -37,7 +36,7 @@ void rechnen(Spielbrett& b) {
   b.punkte = 0;
   b.lage = lage_bestimmen(b);
   // The word lists hold one cross word per laid tile; a longer log (a game situation, a file) is no move.
-  if (b.gelegt.size() > 7) return;
+  if (b.gelegt.size() > kMaxGelegt) return;
 
   woerter_sammeln(b);
   if ((b.lage == Lage::waagrecht || b.lage == Lage::senkrecht) && luecke(b)) return;
