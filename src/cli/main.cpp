@@ -8,6 +8,7 @@
 #include "engine/board_geometry.h"
 #include "engine/cp1252.h"
 #include "files/game_file.h"
+#include "gcg_pruefen.h"
 
 namespace {
 
@@ -22,9 +23,11 @@ void wort_ausgeben(const kw::Spielstand& st, std::size_t k) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "--gcg") return kw::cli::gcg_befehl(argc - 2, argv + 2);
   if (argc < 2) {
     std::cerr << "Aufruf: kachelwort-rechner DATEI...\n"
-                 "Berechnet für jede Spieldatei die Punkte des gelegten Zuges.\n";
+                 "Berechnet für jede Spieldatei die Punkte des gelegten Zuges.\n"
+                 "       kachelwort-rechner --gcg PARTIE.gcg   prüft die Punkte einer Partie im GCG-Format.\n";
     return 2;
   }
   int status = 0;
