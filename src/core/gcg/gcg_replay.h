@@ -23,7 +23,7 @@ struct Zugergebnis {
 // Steps through the moves of a Partie on its own Spielstand.
 class Nachspiel {
  public:
-  // `start` becomes a new game; its options and other settings stay.
+  // `start` becomes a new game; its options and other settings stay. The Partie must outlive the Nachspiel.
   Nachspiel(const Partie& partie, Spielstand start);
 
   // Index of the move the next call of zug() plays.
