@@ -170,6 +170,7 @@ std::optional<std::string> Nachspiel::legen(const Zug& zug, int k, Zugergebnis& 
   for (const auto& w : neu) {
     const bool blanko = !ist_stein_buchstabe(w.buchstabe);
     const int slot = bankplatz(st_, blanko ? kBlanko : w.buchstabe);
+    if (slot < 0) return zugname(k) + "„" + utf8(w.buchstabe) + "“ fehlt auf dem Bänkchen.";
     hand.blanko = utf8(w.buchstabe);
     bank_druecken(st_, slot);
     auf_brett_fallen(st_, hand, w.feld, Ort::bank(slot));
