@@ -12,6 +12,7 @@
 #include "engine/board_geometry.h"
 #include "engine/cp1252.h"
 #include "files/game_file.h"
+#include "gcg_pruefen.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ struct Optionszeile {
   std::string_view bedeutung;
 };
 constexpr Optionszeile kOptionen[] = {
+    {"--gcg PARTIE.gcg", "die Punkte einer Partie im GCG-Format nachrechnen (0: alle stimmen, 1: eine weicht ab)"},
     {"-h, --help", "diese Hilfe anzeigen und beenden"},
     {"--version", "die Version anzeigen und beenden"},
     {"--", "alles Folgende sind Dateinamen, auch wenn es mit „-“ beginnt"},
@@ -31,6 +33,7 @@ constexpr Optionszeile kOptionen[] = {
 
 void hilfe_ausgeben(std::ostream& aus) {
   aus << "Aufruf: " << kProgramm << " [OPTION]... DATEI...\n"
+      << "       " << kProgramm << " --gcg PARTIE.gcg\n"
       << "Lädt jede Spieldatei und berechnet die Punkte des gelegten Zuges.\n"
          "\n"
          "Ausgabe je Datei: „DATEI: lage=… punkte=…“, darauf je gefundenem Wort eine Zeile mit der Nummer der\n"
@@ -109,6 +112,8 @@ bool auswerten(const std::string& datei) {
 
 int main(int argc, char** argv) {
   try {
+    // Checking a recorded game is a command of its own with its own output.
+    if (argc >= 2 && std::string_view(argv[1]) == "--gcg") return kw::cli::gcg_befehl(argc - 2, argv + 2);
     const auto aufruf = argumente_lesen(argc, argv);
     if (!aufruf.fehler.empty()) {
       std::cerr << kProgramm << ": " << aufruf.fehler << "\nMehr mit „" << kProgramm << " --help“.\n";
