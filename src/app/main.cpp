@@ -3,11 +3,16 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
 #include "board/main_window.h"
+#include "board/texte.h"
+#include "files/datei_panel.h"
+#include "files/start_exit.h"
 
 namespace {
 
@@ -44,7 +49,15 @@ int main(int argc, char* argv[]) {
   schrift.setPointSize(9);
   QApplication::setFont(schrift);
 
+  // Spiele beside the program, else in the player's data directory; without either the program runs without files.
+  const auto spiele = kw::spiele_verzeichnis_waehlen(
+      kw::ui::fspfad(QApplication::applicationDirPath()),
+      kw::ui::fspfad(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
   kw::ui::MainWindow fenster;
   fenster.show();
+  if (!spiele.meldung.empty()) {
+    QMessageBox::warning(&fenster, QStringLiteral("Kachelwort-Vavavizoza"), kw::ui::aus_utf8(spiele.meldung));
+  }
+  fenster.starten(spiele.pfad);
   return app.exec();
 }

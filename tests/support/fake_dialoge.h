@@ -29,6 +29,7 @@ class FakeDialoge : public Dialoge {
   std::vector<Frage> fragen;
   int blanko_dialoge = 0;
   std::vector<int> pieptoene;  // one element per call: how many beeps
+  std::vector<std::string> meldungen;
 
   bool frage(const std::string& titel, const std::string& text, Symbol symbol) override {
     fragen.push_back({titel, text, symbol});
@@ -53,6 +54,7 @@ class FakeDialoge : public Dialoge {
   }
 
   void piep(int mal) override { pieptoene.push_back(mal); }
+  void meldung(const std::string& text) override { meldungen.push_back(text); }
 
   int piepsumme() const {
     int n = 0;

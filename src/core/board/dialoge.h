@@ -1,5 +1,5 @@
 #pragma once
-// How the core asks the player: Yes/No questions, the letter of a blank, beeps. The shell answers with message
+// How the core asks and tells the player: Yes/No questions, the letter of a blank, beeps, messages. The shell answers with message
 // boxes and its blank dialog; tests answer from a script. Texts are UTF-8.
 
 #include <optional>
@@ -20,6 +20,8 @@ class Dialoge {
   // The blank dialog: what the player typed when pressing "ok", or nullopt when the dialog was closed otherwise.
   virtual std::optional<std::string> blankoersatz() = 0;
   virtual void piep(int mal) = 0;
+  // A message the player acknowledges (a file that could not be read or written).
+  virtual void meldung(const std::string& text) = 0;
 };
 
 }  // namespace kw

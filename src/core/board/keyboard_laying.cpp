@@ -23,6 +23,7 @@ class BlankoFuer : public Dialoge {
   }
   std::optional<std::string> blankoersatz() override { return antwort_; }
   void piep(int mal) override { dialoge_.piep(mal); }
+  void meldung(const std::string& text) override { dialoge_.meldung(text); }
 
  private:
   Dialoge& dialoge_;

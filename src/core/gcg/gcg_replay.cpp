@@ -24,6 +24,7 @@ class Hand : public Dialoge {
   bool frage(const std::string&, const std::string&, Symbol) override { return true; }
   std::optional<std::string> blankoersatz() override { return blanko; }
   void piep(int) override {}
+  void meldung(const std::string&) override {}
 };
 
 std::string utf8(char c) { return cp1252::nach_utf8(std::string(1, c)); }

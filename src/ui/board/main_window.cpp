@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include "board/bag_rack.h"
 #include "board/brett_widget.h"
 #include "board/drag_end.h"
+#include "board/file_panels.h"
 #include "board/fixing.h"
 #include "board/new_game.h"
 #include "board/option_choice.h"
@@ -26,6 +28,9 @@
 #include "lists/relay.h"
 #include "lists/take_over.h"
 #include "lists/textliste.h"
+#include "files/datei_panel.h"
+#include "files/save_load.h"
+#include "files/start_exit.h"
 
 namespace kw::ui {
 namespace {
@@ -51,6 +56,12 @@ MainWindow::MainWindow(Dialoge* dialoge, QWidget* eltern)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::starten(const std::filesystem::path& spiele) {
+  const auto hinweise = programmstart(st_, spiele);
+  aktualisieren();
+  for (const auto& h : hinweise) dialoge_->meldung(h);
+}
 
 void MainWindow::befehl(const std::function<void()>& f) {
   f();
@@ -93,6 +104,8 @@ void MainWindow::aktualisieren() {
   command9_->setVisible(ziehen_sichtbar(st_));
   command2_->setVisible(saeckchen_knopf_sichtbar(st_));
   mnu_sos_->setChecked(st_.sos_markiert);
+  command12_->setEnabled(spiel_speichern_aktiv(st_));
+  for (int i : {kSpeicherpanel, kLadepanel}) panels_[static_cast<std::size_t>(i)]->zeigen(st_.dateien.panel[static_cast<std::size_t>(i)]);
   const QString titel = aus_utf8(st_.titel);
   if (windowTitle() != titel) setWindowTitle(titel);
 }
@@ -201,6 +214,47 @@ void MainWindow::fixieren_click() { befehl([&] { fixieren(st_); }); }
 void MainWindow::aufraeumen_click() { befehl([&] { aufraeumen(st_); }); }
 void MainWindow::uebernehmen_click() { befehl([&] { wort_uebernehmen(st_, *dialoge_); }); }
 void MainWindow::bereinigen_click() { befehl([&] { liste_bereinigen(st_, *dialoge_); }); }
-void MainWindow::ende_click() { close(); }
+void MainWindow::spiel_speichern_click() {
+  std::optional<Dateifehler> fehler;
+  befehl([&] { fehler = Command12_Click(st_); });
+  if (fehler) dialoge_->meldung(fehler->meldung);
+}
+
+void MainWindow::speichern_unter_click() { befehl([&] { speichern_vorbereiten(st_.dateien); }); }
+
+void MainWindow::laden_click() { befehl([&] { l_Command_Click(st_, *dialoge_); }); }
+
+void MainWindow::panel_ausfuehren(int i) {
+  std::string meldung;
+  befehl([&] {
+    if (i == kSpeicherpanel) {
+      const Gespeichert g = speichern_Click(st_, *dialoge_);
+      if (g.art == Gespeichert::Art::fehler) meldung = g.meldung;
+    } else {
+      const Laden l = kw::laden_Click(st_);
+      if (l.art == Laden::Art::fehler) meldung = l.meldung;
+    }
+  });
+  if (!meldung.empty()) dialoge_->meldung(meldung);
+}
+
+void MainWindow::ende_click() {
+  befehl([&] { schliessen_erlaubt_ = Command7_Click(st_, *dialoge_) == Weiter::ja; });
+  if (schliessen_erlaubt_) close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  if (!schliessen_erlaubt_) schliessen_erlaubt_ = form_schliessen(st_, *dialoge_) == Schliessen::beenden;
+  if (!schliessen_erlaubt_) {
+    e->ignore();
+    aktualisieren();
+    return;
+  }
+  // The other windows go with the main window.
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w != this && w->isVisible()) w->close();
+  }
+  e->accept();
+}
 
 }  // namespace kw::ui

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@ class QPushButton;
 namespace kw::ui {
 
 class BrettWidget;
+class DateiPanel;
 class PlatzWidget;
 class QtDialoge;
 class Textliste;
@@ -32,6 +34,9 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   // Questions go to `dialoge` when given (tests), else to message boxes and the blank dialog.
   explicit MainWindow(Dialoge* dialoge = nullptr, QWidget* eltern = nullptr);
   ~MainWindow() override;
+
+  // Start-up with the Spiele directory (empty: none): options, a new game; notes about the options are shown.
+  void starten(const std::filesystem::path& spiele);
 
   Spielstand& stand() { return st_; }
   const Spielstand& stand() const { return st_; }
@@ -54,8 +59,12 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   // The two context menus of the result list ("Popup-1", "Popup-2").
   QMenu* popup(int nr) const { return nr == 1 ? popup1_ : popup2_; }
 
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
  private:
   void aufbauen();
+  void panels_anlegen(QWidget* zentrale);
   QWidget* linke_spalte();
   QWidget* rechte_spalte();
   void menues_anlegen();
@@ -75,6 +84,10 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   void uebernehmen_click();
   void bereinigen_click();
   void ende_click();
+  void spiel_speichern_click();
+  void speichern_unter_click();
+  void laden_click();
+  void panel_ausfuehren(int i);
 
   Spielstand st_;
   std::unique_ptr<QtDialoge> qt_dialoge_;
@@ -96,6 +109,8 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   QLabel* spielsituation_ = nullptr;
   QPushButton* command9_ = nullptr;
   QPushButton* command2_ = nullptr;
+  QPushButton* command12_ = nullptr;
+  std::array<DateiPanel*, 2> panels_{};
   QAction* mnu_sos_ = nullptr;
   QMenu* popup1_ = nullptr;
   QMenu* popup2_ = nullptr;
@@ -106,6 +121,7 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   };
   std::optional<Abwurf> abwurf_;
   bool ziehen_laeuft_ = false;
+  bool schliessen_erlaubt_ = false;  // "Ende" has asked already
 };
 
 }  // namespace kw::ui

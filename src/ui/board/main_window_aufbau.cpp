@@ -15,11 +15,14 @@
 #include "board/brett_widget.h"
 #include "board/fixing.h"
 #include "board/placing.h"
+#include "board/file_panels.h"
+#include "board/texte.h"
 #include "lists/clipboard.h"
 #include "lists/relay.h"
 #include "board/farben.h"
 #include "board/main_window.h"
 #include "board/steinbild.h"
+#include "files/datei_panel.h"
 #include "lists/listenschrift.h"
 #include "lists/textliste.h"
 
@@ -82,6 +85,7 @@ void MainWindow::aufbauen() {
   zeile->addWidget(brett_, 1);
   zeile->addWidget(rechte_spalte(), 0);
   setCentralWidget(zentrale);
+  panels_anlegen(zentrale);
   menues_anlegen();
   resize(1300, 700);
 }
@@ -187,15 +191,35 @@ QWidget* MainWindow::rechte_spalte() {
   setze(1, 1, knopf("Command1", QStringLiteral("Aufräumen"), &MainWindow::aufraeumen_click));
   setze(2, 0, knopf("Command6", QStringLiteral("Wort in Top-Liste übernehmen"), &MainWindow::uebernehmen_click));
   setze(2, 1, knopf("Command10", QStringLiteral("Liste bereinigen"), &MainWindow::bereinigen_click));
-  setze(3, 0, knopf("Command12", QStringLiteral("Spiel speichern"), nullptr));
-  setze(3, 1, knopf("Command4", QStringLiteral("Spiel speichern unter"), nullptr));
-  setze(4, 0, knopf("l_Command", QStringLiteral("Spielstand laden"), nullptr));
+  command12_ = knopf("Command12", QStringLiteral("Spiel speichern"), &MainWindow::spiel_speichern_click);
+  setze(3, 0, command12_);
+  setze(3, 1, knopf("Command4", QStringLiteral("Spiel speichern unter"), &MainWindow::speichern_unter_click));
+  setze(4, 0, knopf("l_Command", QStringLiteral("Spielstand laden"), &MainWindow::laden_click));
   setze(4, 1, knopf("Command8", QStringLiteral("Hardcopy"), nullptr));
   setze(5, 0, knopf("Command11", QStringLiteral("Mein Wörter-buch"), nullptr));
   setze(5, 1, knopf("Command7", QStringLiteral("Ende"), &MainWindow::ende_click));
   lay->addLayout(knoepfe);
   spalte->setFixedWidth(390);
   return spalte;
+}
+
+void MainWindow::panels_anlegen(QWidget* zentrale) {
+  for (int i : {kSpeicherpanel, kLadepanel}) {
+    auto* p = new DateiPanel(i, zentrale);
+    panels_[static_cast<std::size_t>(i)] = p;
+    p->move(48, 128);  // the panels open over the left part of the window
+    p->hide();
+    connect(p, &DateiPanel::verzeichnis_gewaehlt, this,
+            [this, i](const QString& pfad) { befehl([&] { verzeichnis_waehlen(st_.dateien, i, fspfad(pfad)); }); });
+    connect(p, &DateiPanel::datei_geklickt, this, [this, i](const QString& name) {
+      befehl([&] { kw::datei_geklickt(st_.dateien, i, nach_utf8(name)); });
+    });
+    connect(p, &DateiPanel::name_geaendert, this, [this, i](const QString& name) {
+      befehl([&] { datei_aendern(st_.dateien, i, nach_utf8(name)); });
+    });
+    connect(p, &DateiPanel::abbrechen, this, [this, i] { befehl([&] { abbruch_Click(st_.dateien, i); }); });
+    connect(p, &DateiPanel::ausfuehren, this, [this, i] { panel_ausfuehren(i); });
+  }
 }
 
 void MainWindow::menues_anlegen() {
@@ -212,8 +236,8 @@ void MainWindow::menues_anlegen() {
     return a;
   };
   eintrag(spiel, "mnu_neu", QStringLiteral("&Neu"), &MainWindow::neu_click);
-  eintrag(spiel, "mnu_speichern", QStringLiteral("&Spielstand speichern"), nullptr);
-  eintrag(spiel, "mnu_laden", QStringLiteral("&Spiel laden"), nullptr);
+  eintrag(spiel, "mnu_speichern", QStringLiteral("&Spielstand speichern"), &MainWindow::speichern_unter_click);
+  eintrag(spiel, "mnu_laden", QStringLiteral("&Spiel laden"), &MainWindow::laden_click);
   eintrag(spiel, "mnu_hardcopy", QStringLiteral("&Hardcopy"), nullptr);
   spiel->addSeparator();
   eintrag(spiel, "mnu_optionen", QStringLiteral("Optionen"), nullptr);

@@ -20,22 +20,18 @@ bool QtDialoge::frage(const std::string& titel, const std::string& text, Symbol 
   return box.exec() == QMessageBox::Yes;
 }
 
-static std::optional<std::string> blanko_antwort(BlankoDialog& d) {
-  if (d.exec() != QDialog::Accepted) return std::nullopt;
-  return nach_utf8(d.eingabe());
-}
-
 std::optional<std::string> QtDialoge::blankoersatz() {
   BlankoDialog dialog(fenster_);
-  return blanko_antwort(dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return nach_utf8(dialog.eingabe());
 }
 
 void QtDialoge::piep(int mal) {
   for (int i = 0; i < mal; ++i) QApplication::beep();
 }
 
-void QtDialoge::meldung(const std::string& titel, const std::string& text) {
-  QMessageBox::warning(fenster_, aus_utf8(titel), aus_utf8(text));
+void QtDialoge::meldung(const std::string& text) {
+  QMessageBox::warning(fenster_, QStringLiteral("Kachelwort-Vavavizoza"), aus_utf8(text));
 }
 
 }  // namespace kw::ui

@@ -13,9 +13,7 @@ class QtDialoge : public Dialoge {
   bool frage(const std::string& titel, const std::string& text, Symbol symbol) override;
   std::optional<std::string> blankoersatz() override;
   void piep(int mal) override;
-
-  // A message without a question (a file that could not be read or written).
-  void meldung(const std::string& titel, const std::string& text);
+  void meldung(const std::string& text) override;
 
  private:
   QWidget* fenster_;
