@@ -68,7 +68,9 @@ DateiPanel::DateiPanel(int i, QWidget* eltern)
   knoepfe->addWidget(knopf);
   knoepfe->addWidget(abbruch);
   gitter->addLayout(knoepfe, 4, 0, 1, 2);
-  setAutoFillBackground(true);
+  // The panel lies over other controls: its caption sits inside its own frame.
+  setStyleSheet(QStringLiteral("QGroupBox { margin-top: 0; padding-top: 1.5em; border: 2px solid rgb(190, 215, 190); }"
+                               "QGroupBox::title { subcontrol-origin: padding; left: 8px; top: 3px; }"));
   resize(520, 380);
 
   laufwerke_fuellen();
@@ -103,6 +105,7 @@ void DateiPanel::zeigen(const Dateipanel& p) {
   if (verzeichnis != gezeigtes_verzeichnis_) {
     gezeigtes_verzeichnis_ = verzeichnis;
     const QModelIndex i = verzeichnisse_->index(verzeichnis);
+    for (QModelIndex e = i.parent(); e.isValid(); e = e.parent()) dir_->expand(e);
     dir_->setCurrentIndex(i);
     dir_->scrollTo(i);
     file_->setRootIndex(dateien_->setRootPath(verzeichnis));
