@@ -103,11 +103,10 @@ bool unveraendert(const Schnappschuss& z, const Spielstand& st) {
     eintrag += static_cast<std::ptrdiff_t>(liste.size());
   }
   return z.wortpunkte == st.wortpunkte && z.lage == st.lage && z.anschluss == st.anschluss &&
-         z.punkte == st.punkte && z.Text1 == st.Text1 && z.auswahl == st.auswahl && z.zugmodus == st.zugmodus &&
+         z.punkte == st.punkte && z.Text1 == st.Text1 && z.zugmodus == st.zugmodus &&
          z.situationsmodus == st.situationsmodus && z.spielsituation_sichtbar == st.spielsituation_sichtbar &&
          z.saeckchen_offen == st.saeckchen_offen && z.sos_markiert == st.sos_markiert &&
-         z.gelegt_sichtbar == st.gelegt_sichtbar && z.ohne_nachfrage == st.ohne_nachfrage && z.fokus == st.fokus &&
-         z.startfeld == st.startfeld;
+         z.gelegt_sichtbar == st.gelegt_sichtbar && z.ohne_nachfrage == st.ohne_nachfrage;
 }
 
 std::size_t speicher(const Schnappschuss& z) {

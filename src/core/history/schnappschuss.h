@@ -48,7 +48,8 @@ Schnappschuss erfassen(const Spielstand& st, const Schnappschuss* vorgaenger = n
 // Puts the snapshot back into st; everything outside it stays.
 void zurueckspielen(const Schnappschuss& schnappschuss, Spielstand& st);
 
-// Does st still hold what the snapshot holds?
+// Does st still hold what the snapshot holds? Where the focus, the drag's start square and the list selection
+// stand is no change of its own: a click that only moves them is no step.
 bool unveraendert(const Schnappschuss& schnappschuss, const Spielstand& st);
 
 // Bytes a snapshot occupies without its result lists, and bytes of the lists.

@@ -6,10 +6,13 @@
 
 namespace kw::ui {
 
-BrettWidget::BrettWidget(const Spielstand& st, PlatzSteuerung& steuerung, QWidget* eltern) : QWidget(eltern) {
+BrettWidget::BrettWidget(const Spielstand& st, const Schreibmarke& marke, PlatzSteuerung& steuerung, QWidget* eltern)
+    : QWidget(eltern) {
   setObjectName(QStringLiteral("Brett"));
   for (int n = 1; n <= kFelder; ++n) {
-    felder_[static_cast<std::size_t>(n)] = new PlatzWidget(Ort::brett(n), farbe::feld(praemie(n)), st, steuerung, this);
+    auto* feld = new PlatzWidget(Ort::brett(n), farbe::feld(praemie(n)), st, steuerung, this);
+    feld->marke_zeigen(&marke);
+    felder_[static_cast<std::size_t>(n)] = feld;
   }
   for (int k = 0; k < 30; ++k) {
     const QString text = k < 15 ? QString::number(k + 1) : QString(QChar(u'A' + (k - 15)));

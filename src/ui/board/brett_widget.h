@@ -13,7 +13,7 @@ namespace kw::ui {
 class BrettWidget : public QWidget {
   Q_OBJECT
  public:
-  BrettWidget(const Spielstand& st, PlatzSteuerung& steuerung, QWidget* eltern);
+  BrettWidget(const Spielstand& st, const Schreibmarke& marke, PlatzSteuerung& steuerung, QWidget* eltern);
 
   PlatzWidget* feld(int n) const { return felder_[static_cast<std::size_t>(n)]; }
   void aktualisieren();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
@@ -24,6 +25,7 @@
 #include "board/platz_widget.h"
 #include "board/qt_dialoge.h"
 #include "board/texte.h"
+#include "engine/word_breakdown.h"
 #include "lists/clipboard.h"
 #include "lists/relay.h"
 #include "lists/take_over.h"
@@ -68,6 +70,39 @@ void MainWindow::befehl(const std::function<void()>& f) {
   aktualisieren();
 }
 
+void MainWindow::schritt_beginnen() {
+  if (schritt_offen_) return;
+  verlauf_.aufzeichnen(st_);
+  schritt_offen_ = true;
+}
+
+void MainWindow::schritt_beenden() {
+  if (!schritt_offen_) return;
+  verlauf_.abschliessen(st_);
+  schritt_offen_ = false;
+}
+
+void MainWindow::schritt(const std::function<void()>& f) {
+  schritt_beginnen();
+  f();
+  schritt_beenden();
+  aktualisieren();
+}
+
+void MainWindow::rueckgaengig_click() {
+  schritt_beenden();
+  befehl([&] {
+    if (verlauf_.rueckgaengig(st_)) marke_abgleichen(st_, marke_);
+  });
+}
+
+void MainWindow::wiederholen_click() {
+  schritt_beenden();
+  befehl([&] {
+    if (verlauf_.wiederholen(st_)) marke_abgleichen(st_, marke_);
+  });
+}
+
 PlatzWidget* MainWindow::platz_widget(Ort ort) const {
   switch (ort.art) {
     case Ort::Art::brett: return brett_->feld(ort.index);
@@ -85,6 +120,15 @@ void MainWindow::aktualisieren() {
   }
 
   setze_text(punkte_, QString::number(st_.punkte));
+  {
+    QStringList zeilen;
+    if (!st_.spielsituation_sichtbar) {
+      for (const auto& z : wortpunkte_zeilen(st_)) zeilen << aus_utf8(z);
+    }
+    const QString text = zeilen.join(QLatin1Char('\n'));
+    if (wortpunkte_->text() != text) wortpunkte_->setText(text);
+    wortpunkte_->setVisible(!st_.saeckchen_offen);
+  }
   setze_text(top_5_, aus_cp1252(st_.Top_5));
   setze_text(top_10_, aus_cp1252(st_.Top_10));
   setze_text(top_20_, aus_cp1252(st_.Top_20));
@@ -105,6 +149,8 @@ void MainWindow::aktualisieren() {
   command2_->setVisible(saeckchen_knopf_sichtbar(st_));
   mnu_sos_->setChecked(st_.sos_markiert);
   command12_->setEnabled(spiel_speichern_aktiv(st_));
+  mnu_rueckgaengig_->setEnabled(verlauf_.kann_rueckgaengig());
+  mnu_wiederholen_->setEnabled(verlauf_.kann_wiederholen());
   for (int i : {kSpeicherpanel, kLadepanel}) panels_[static_cast<std::size_t>(i)]->zeigen(st_.dateien.panel[static_cast<std::size_t>(i)]);
   const QString titel = aus_utf8(st_.titel);
   if (windowTitle() != titel) setWindowTitle(titel);
@@ -114,6 +160,7 @@ void MainWindow::aktualisieren() {
 
 bool MainWindow::druecken(Ort ort) {
   bool ziehbar = false;
+  schritt_beginnen();
   befehl([&] {
     switch (ort.art) {
       case Ort::Art::brett: ziehbar = brett_druecken(st_, ort.index); break;
@@ -125,20 +172,25 @@ bool MainWindow::druecken(Ort ort) {
 }
 
 void MainWindow::loslassen(Ort ort, bool gedrueckt_ziehbar) {
-  if (ort.art != Ort::Art::brett) return;
-  befehl([&] {
-    // A tile pressed and released without moving is dropped back onto its own square.
-    if (gedrueckt_ziehbar) {
-      auf_brett_fallen(st_, *dialoge_, ort.index, ort);
-      kw::ziehen_beendet(st_, ort);
-    }
-    brett_loslassen(st_, ort.index);
-  });
-  befehl([&] { brett_klick(st_, *dialoge_, ort.index); });
+  if (ort.art == Ort::Art::brett) {
+    befehl([&] {
+      // A tile pressed and released without moving is dropped back onto its own square.
+      if (gedrueckt_ziehbar) {
+        auf_brett_fallen(st_, *dialoge_, ort.index, ort);
+        kw::ziehen_beendet(st_, ort);
+      }
+      brett_loslassen(st_, ort.index);
+      marke_klicken(st_, marke_, ort.index);
+    });
+    setFocus();  // typed letters go to the board
+    brett_klick(st_, *dialoge_, ort.index);
+  }
+  schritt_beenden();
+  aktualisieren();
 }
 
 void MainWindow::doppelklick(Ort ort) {
-  befehl([&] {
+  schritt([&] {
     switch (ort.art) {
       case Ort::Art::brett: brett_doppelklick(st_, ort.index); break;
       case Ort::Art::bank: bank_doppelklick(st_, ort.index); break;
@@ -172,10 +224,10 @@ void MainWindow::ziehen_beendet(Ort quelle) {
   ziehen_laeuft_ = false;
   const auto abwurf = abwurf_;
   abwurf_.reset();
-  befehl([&] {
-    if (abwurf) fallen(abwurf->ziel, abwurf->quelle);
-    kw::ziehen_beendet(st_, quelle);
-  });
+  if (abwurf) fallen(abwurf->ziel, abwurf->quelle);
+  kw::ziehen_beendet(st_, quelle);
+  schritt_beenden();
+  aktualisieren();
 }
 
 void MainWindow::fallen(Ort ziel, Ort quelle) {
@@ -206,14 +258,22 @@ void MainWindow::in_zwischenablage(const std::string& text) {
 
 // ---- buttons ----
 
-void MainWindow::neu_click() { befehl([&] { neu_Click(st_, *dialoge_); }); }
-void MainWindow::buchstaben_ziehen_click() { befehl([&] { buchstaben_ziehen(st_); }); }
-void MainWindow::saeckchen_click() { befehl([&] { saeckchen_umschalten(st_, *dialoge_); }); }
-void MainWindow::spielsituation_click() { befehl([&] { spielsituation_legen(st_); }); }
-void MainWindow::fixieren_click() { befehl([&] { fixieren(st_); }); }
-void MainWindow::aufraeumen_click() { befehl([&] { aufraeumen(st_); }); }
-void MainWindow::uebernehmen_click() { befehl([&] { wort_uebernehmen(st_, *dialoge_); }); }
-void MainWindow::bereinigen_click() { befehl([&] { liste_bereinigen(st_, *dialoge_); }); }
+void MainWindow::neu_click() {
+  // "Neues Spiel" as neu_Click runs it; a new game (not the save panel opened instead) starts a new history.
+  befehl([&] {
+    if (speichern_nachfragen(st_, *dialoge_) == Weiter::halt) return;
+    neues_spiel_aufbauen(st_);
+    verlauf_.leeren();
+    marke_ = Schreibmarke{};
+  });
+}
+void MainWindow::buchstaben_ziehen_click() { schritt([&] { buchstaben_ziehen(st_); }); }
+void MainWindow::saeckchen_click() { schritt([&] { saeckchen_umschalten(st_, *dialoge_); }); }
+void MainWindow::spielsituation_click() { schritt([&] { spielsituation_legen(st_); }); }
+void MainWindow::fixieren_click() { schritt([&] { fixieren(st_); }); }
+void MainWindow::aufraeumen_click() { schritt([&] { aufraeumen(st_); }); }
+void MainWindow::uebernehmen_click() { schritt([&] { wort_uebernehmen(st_, *dialoge_); }); }
+void MainWindow::bereinigen_click() { schritt([&] { liste_bereinigen(st_, *dialoge_); }); }
 void MainWindow::spiel_speichern_click() {
   std::optional<Dateifehler> fehler;
   befehl([&] { fehler = Command12_Click(st_); });
@@ -233,6 +293,10 @@ void MainWindow::panel_ausfuehren(int i) {
     } else {
       const Laden l = kw::laden_Click(st_);
       if (l.art == Laden::Art::fehler) meldung = l.meldung;
+      if (l.art == Laden::Art::geladen) {
+        verlauf_.leeren();
+        marke_ = Schreibmarke{};
+      }
     }
   });
   if (!meldung.empty()) dialoge_->meldung(meldung);
@@ -241,6 +305,32 @@ void MainWindow::panel_ausfuehren(int i) {
 void MainWindow::ende_click() {
   befehl([&] { schliessen_erlaubt_ = Command7_Click(st_, *dialoge_) == Weiter::ja; });
   if (schliessen_erlaubt_) close();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+  const auto mit = [&](const std::function<void()>& f) {
+    schritt(f);
+    e->accept();
+  };
+  switch (e->key()) {
+    case Qt::Key_Left: return befehl([&] { marke_bewegen(marke_, Pfeil::links); });
+    case Qt::Key_Right: return befehl([&] { marke_bewegen(marke_, Pfeil::rechts); });
+    case Qt::Key_Up: return befehl([&] { marke_bewegen(marke_, Pfeil::hoch); });
+    case Qt::Key_Down: return befehl([&] { marke_bewegen(marke_, Pfeil::runter); });
+    case Qt::Key_Space: return befehl([&] { marke_drehen(marke_); });
+    case Qt::Key_Backspace: return mit([&] { rueckschritt(st_, *dialoge_, marke_); });
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return mit([&] { eingabe(st_, *dialoge_); });
+    case Qt::Key_Escape: return mit([&] { abbrechen(st_, marke_); });
+    default: break;
+  }
+  const QString text = e->text();
+  if (text.size() == 1 && (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+    bool gelegt = false;
+    schritt([&] { gelegt = buchstabe_tippen(st_, *dialoge_, marke_, nach_utf8(text)); });
+    if (gelegt) return e->accept();
+  }
+  QMainWindow::keyPressEvent(e);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

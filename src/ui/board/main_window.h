@@ -9,7 +9,9 @@
 #include <memory>
 #include <optional>
 
+#include "board/keyboard_laying.h"
 #include "board/platz_steuerung.h"
+#include "history/verlauf.h"
 #include "board/spielstand.h"
 
 class QAction;
@@ -44,6 +46,8 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   void aktualisieren();
 
   PlatzWidget* platz_widget(Ort ort) const;
+  const Schreibmarke& marke() const { return marke_; }
+  const Verlauf& verlauf() const { return verlauf_; }
 
   // PlatzSteuerung: the places' events.
   bool druecken(Ort ort) override;
@@ -61,6 +65,7 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void aufbauen();
@@ -71,6 +76,13 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   QPushButton* knopf(const char* name, const QString& text, void (MainWindow::*aktion)());
   // Runs one operation of the core and shows its result.
   void befehl(const std::function<void()>& f);
+  // One step of the player's, undone as a whole: recorded before, closed after (a step that changed nothing leaves
+  // no trace). A drag is one step from the press to the drop.
+  void schritt(const std::function<void()>& f);
+  void schritt_beginnen();
+  void schritt_beenden();
+  void rueckgaengig_click();
+  void wiederholen_click();
   void fallen(Ort ziel, Ort quelle);
   void liste_gedrueckt(int zeile, Qt::MouseButton taste, QPoint wo);
   void in_zwischenablage(const std::string& text);
@@ -112,6 +124,9 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   QPushButton* command12_ = nullptr;
   std::array<DateiPanel*, 2> panels_{};
   QAction* mnu_sos_ = nullptr;
+  QAction* mnu_rueckgaengig_ = nullptr;
+  QAction* mnu_wiederholen_ = nullptr;
+  QLabel* wortpunkte_ = nullptr;
   QMenu* popup1_ = nullptr;
   QMenu* popup2_ = nullptr;
 
@@ -122,6 +137,9 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   std::optional<Abwurf> abwurf_;
   bool ziehen_laeuft_ = false;
   bool schliessen_erlaubt_ = false;  // "Ende" has asked already
+  Schreibmarke marke_;
+  Verlauf verlauf_;
+  bool schritt_offen_ = false;
 };
 
 }  // namespace kw::ui

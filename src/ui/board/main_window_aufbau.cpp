@@ -35,6 +35,7 @@ QMainWindow, QWidget#zentrale { background: rgb(0, 75, 53); }
 QGroupBox { background: rgb(51, 102, 51); color: white; font-weight: bold;
             border: 1px solid rgb(30, 70, 30); border-radius: 3px; margin-top: 1.2em; padding: 4px; }
 QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }
+QLabel#wortpunkte { background: rgb(235, 242, 235); color: black; border: 1px solid rgb(30, 70, 30); padding: 3px; }
 QLabel#Spielsituation, QLabel.top, QCheckBox#Check1 { background: rgb(51, 102, 51); color: white; padding: 2px 4px; }
 QLabel#Spielsituation { color: rgb(255, 230, 120); font-weight: bold; }
 )";
@@ -80,11 +81,12 @@ void MainWindow::aufbauen() {
   auto* zeile = new QHBoxLayout(zentrale);
   zeile->setContentsMargins(8, 8, 8, 8);
   zeile->setSpacing(10);
-  brett_ = new BrettWidget(st_, *this, zentrale);
+  brett_ = new BrettWidget(st_, marke_, *this, zentrale);
   zeile->addWidget(linke_spalte(), 0);
   zeile->addWidget(brett_, 1);
   zeile->addWidget(rechte_spalte(), 0);
   setCentralWidget(zentrale);
+  setFocusPolicy(Qt::StrongFocus);  // typed letters and the cursor keys reach the window
   panels_anlegen(zentrale);
   menues_anlegen();
   resize(1300, 700);
@@ -141,6 +143,13 @@ QWidget* MainWindow::linke_spalte() {
   punkte_gitter->addWidget(top_beschriftung(QStringLiteral("Top 20"), punkte_rahmen_), 3, 0);
   punkte_gitter->addWidget(top_20_, 3, 1);
   lay->addWidget(punkte_rahmen_);
+  wortpunkte_ = new QLabel(spalte);
+  wortpunkte_->setObjectName(QStringLiteral("wortpunkte"));
+  wortpunkte_->setFont(listenschrift());
+  wortpunkte_->setWordWrap(false);
+  wortpunkte_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  wortpunkte_->setMinimumHeight(QFontMetrics(listenschrift()).lineSpacing() * 4 + 8);
+  lay->addWidget(wortpunkte_);
 
   text2_ = feld("Text2", spalte);
   text2_->setFont(listenschrift());
@@ -153,6 +162,7 @@ QWidget* MainWindow::linke_spalte() {
   gelegt_ = new Textliste(spalte);
   gelegt_->setObjectName(QStringLiteral("gelegt"));
   gelegt_->setFont(listenschrift());
+  gelegt_->setFocusPolicy(Qt::NoFocus);
   gelegt_->hide();
   lay->addWidget(gelegt_, 1);
   spielsituation_ = new QLabel(QStringLiteral("Eine  Spielsituation darf  gelegt werden"), spalte);
@@ -246,11 +256,16 @@ void MainWindow::menues_anlegen() {
 
   auto* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
   bearbeiten->setObjectName(QStringLiteral("mnu_bearbeiten"));
+  mnu_rueckgaengig_ = eintrag(bearbeiten, "mnu_rueckgaengig", QStringLiteral("Rückgängig"), &MainWindow::rueckgaengig_click);
+  mnu_rueckgaengig_->setShortcut(QKeySequence::Undo);
+  mnu_wiederholen_ = eintrag(bearbeiten, "mnu_wiederholen", QStringLiteral("Wiederholen"), &MainWindow::wiederholen_click);
+  mnu_wiederholen_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  bearbeiten->addSeparator();
   eintrag(bearbeiten, "mnu_aufräumen", QStringLiteral("Aufräumen"), &MainWindow::aufraeumen_click);
   mnu_sos_ = bearbeiten->addAction(QStringLiteral("Buchstabe vom Brett wieder lösen"));
   mnu_sos_->setObjectName(QStringLiteral("mnu_sos"));
   mnu_sos_->setCheckable(true);
-  connect(mnu_sos_, &QAction::triggered, this, [this] { befehl([&] { sos_umschalten(st_); }); });
+  connect(mnu_sos_, &QAction::triggered, this, [this] { schritt([&] { sos_umschalten(st_); }); });
 
   auto* hilfe = menuBar()->addMenu(QStringLiteral("?"));
   hilfe->setObjectName(QStringLiteral("mnu_hilfe_menue"));
@@ -259,11 +274,11 @@ void MainWindow::menues_anlegen() {
 
   popup1_ = new QMenu(QStringLiteral("Popup-1"), this);
   popup1_->setObjectName(QStringLiteral("Popup-1"));
-  popup1_->addAction(QStringLiteral("Wort legen"), this, [this] { befehl([&] { wort_legen(st_); }); });
+  popup1_->addAction(QStringLiteral("Wort legen"), this, [this] { schritt([&] { wort_legen(st_); }); });
   popup1_->addAction(QStringLiteral("Wort in die Zwischenablage"), this, [this] {
     if (const auto text = wort_fuer_zwischenablage(st_)) in_zwischenablage(*text);
   });
-  popup1_->addAction(QStringLiteral("Wort löschen"), this, [this] { befehl([&] { wort_loeschen(st_, *dialoge_); }); });
+  popup1_->addAction(QStringLiteral("Wort löschen"), this, [this] { schritt([&] { wort_loeschen(st_, *dialoge_); }); });
 
   popup2_ = new QMenu(QStringLiteral("Popup-2"), this);
   popup2_->setObjectName(QStringLiteral("Popup-2"));
@@ -273,7 +288,7 @@ void MainWindow::menues_anlegen() {
                      [this] { in_zwischenablage(top_10_fuer_zwischenablage(st_)); });
   popup2_->addAction(QStringLiteral("alle in die Zwischenablege"), this,
                      [this] { in_zwischenablage(alle_fuer_zwischenablage(st_)); });
-  popup2_->addAction(QStringLiteral("Liste löschen"), this, [this] { befehl([&] { liste_loeschen(st_); }); });
+  popup2_->addAction(QStringLiteral("Liste löschen"), this, [this] { schritt([&] { liste_loeschen(st_); }); });
 }
 
 }  // namespace kw::ui

@@ -42,7 +42,8 @@ PlatzWidget::Anblick PlatzWidget::anblick() const {
   const Platz& p = ort_.art == Ort::Art::brett ? st_.a[static_cast<std::size_t>(ort_.index)]
                    : ort_.art == Ort::Art::bank ? st_.bb[static_cast<std::size_t>(ort_.index)]
                                                 : st_.s[static_cast<std::size_t>(ort_.index)];
-  return {p.bild, p.hat_bild() && p.satz.fest(), markiert_};
+  const int marke = marke_ != nullptr && marke_->sichtbar && marke_->feld == ort_.index ? (marke_->senkrecht ? 2 : 1) : 0;
+  return {p.bild, p.hat_bild() && p.satz.fest(), markiert_, marke};
 }
 
 void PlatzWidget::aktualisieren() {
@@ -56,6 +57,24 @@ void PlatzWidget::paintEvent(QPaintEvent*) {
   gezeigt_ = anblick();
   QPainter p(this);
   platz_malen(p, QRectF(rect()), grund_, gezeigt_.bild, gezeigt_.fest);
+  if (gezeigt_.marke != 0) {
+    // The cursor: a yellow frame with an arrow pointing the way the word runs.
+    const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    p.setPen(QPen(QColor(255, 215, 0), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+    const qreal k = r.width() / 4;
+    const QPointF m = r.center();
+    QPolygonF pfeil;
+    if (gezeigt_.marke == 1) {
+      pfeil << QPointF(m.x() - k / 2, m.y() - k / 2) << QPointF(m.x() + k / 2, m.y()) << QPointF(m.x() - k / 2, m.y() + k / 2);
+    } else {
+      pfeil << QPointF(m.x() - k / 2, m.y() - k / 2) << QPointF(m.x(), m.y() + k / 2) << QPointF(m.x() + k / 2, m.y() - k / 2);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 215, 0));
+    p.drawPolygon(pfeil);
+  }
   if (gezeigt_.markiert) {
     p.setPen(QPen(Qt::white, 2));
     p.setBrush(Qt::NoBrush);

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "board/keyboard_laying.h"
 #include "board/platz_steuerung.h"
 #include "board/spielstand.h"
 
@@ -15,6 +16,8 @@ class PlatzWidget : public QWidget {
   PlatzWidget(Ort ort, const QColor& grund, const Spielstand& st, PlatzSteuerung& steuerung, QWidget* eltern);
 
   Ort ort() const { return ort_; }
+  // A board square shows the typing cursor when it stands there.
+  void marke_zeigen(const Schreibmarke* marke) { marke_ = marke; }
   // Repaints when what the state holds here differs from what is shown.
   void aktualisieren();
 
@@ -37,6 +40,7 @@ class PlatzWidget : public QWidget {
     Bild bild;
     bool fest = false;
     bool markiert = false;
+    int marke = 0;  // 0 no cursor, 1 across, 2 down
     bool operator==(const Anblick&) const = default;
   };
   Anblick anblick() const;
@@ -46,6 +50,7 @@ class PlatzWidget : public QWidget {
   QColor grund_;
   const Spielstand& st_;
   PlatzSteuerung& steuerung_;
+  const Schreibmarke* marke_ = nullptr;
   Anblick gezeigt_;
   bool markiert_ = false;  // a drag hovers here
   bool gedrueckt_ = false;
