@@ -67,7 +67,9 @@ bool hilfe_malen(QPainter& p, const QRectF& seite, const std::vector<std::string
     const qreal hoehe =
         std::max(fm.lineSpacing(), rest.isEmpty() ? 0.0 : p.boundingRect(spalte, Qt::TextWordWrap, rest).height());
     if (y + hoehe > seite.bottom() && y > seite.top()) {
+      const QFont schrift = p.font();  // a painter begun afresh on a new page would forget it
       if (!neue_seite()) return false;
+      p.setFont(schrift);
       y = seite.top();
     }
     p.drawText(QRectF(spalte.left(), y, spalte.width(), hoehe), Qt::TextWordWrap, rest);

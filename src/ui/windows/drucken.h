@@ -25,7 +25,7 @@ enum class Druck { gedruckt, abgebrochen, fehler };
 std::optional<std::string> hilfe_drucken(QPrinter& drucker, const std::vector<std::string>& zeilen);
 
 // The help as it is printed, on any painter: the same layout page by page; `neue_seite` is called between pages
-// and returns false when the device refuses another page.
+// and returns false when the device refuses another page. The painter may be begun afresh on each page.
 bool hilfe_malen(QPainter& p, const QRectF& seite, const std::vector<std::string>& zeilen,
                  const std::function<bool()>& neue_seite);
 

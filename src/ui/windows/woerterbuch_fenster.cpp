@@ -1,7 +1,6 @@
 #include "windows/woerterbuch_fenster.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,14 +79,19 @@ WoerterbuchFenster::WoerterbuchFenster(const Spielstand& st, std::filesystem::pa
   connect(command2_, &QPushButton::clicked, this, &WoerterbuchFenster::speichern);
   connect(command4, &QPushButton::clicked, this, &QWidget::hide);
 
-  auto* filter = new QGridLayout;
-  filter->addWidget(alle_, 0, 0, 1, 3);
-  filter->addWidget(nur_, 1, 0);
-  filter->addWidget(text1_, 1, 1);
-  filter->addWidget(new QLabel(QStringLiteral("Buchstaben"), this), 1, 2);
-  filter->addWidget(new QLabel(QStringLiteral("beginnend mit"), this), 2, 0);
-  filter->addWidget(text2_, 2, 1);
-  filter->setColumnStretch(3, 1);
+  auto* laenge = new QHBoxLayout;
+  laenge->addWidget(nur_);
+  laenge->addWidget(text1_);
+  laenge->addWidget(new QLabel(QStringLiteral("Buchstaben"), this));
+  laenge->addStretch();
+  auto* anfang = new QHBoxLayout;
+  anfang->addWidget(new QLabel(QStringLiteral("beginnend mit"), this));
+  anfang->addWidget(text2_);
+  anfang->addStretch();
+  auto* filter = new QVBoxLayout;
+  filter->addWidget(alle_);
+  filter->addLayout(laenge);
+  filter->addLayout(anfang);
 
   auto* rechts = new QVBoxLayout;
   rechts->addLayout(filter);
