@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QCheckBox>
 #include <QClipboard>
@@ -32,7 +33,15 @@
 #include "lists/textliste.h"
 #include "files/datei_panel.h"
 #include "files/save_load.h"
+#include "files/optionen_fenster.h"
 #include "files/start_exit.h"
+#include "files/zug_auswahl_dialog.h"
+#include "gcg/gcg_record.h"
+#include "gcg/gcg_replay.h"
+#include "windows/drucken.h"
+#include "windows/hilfe_fenster.h"
+#include "windows/info_fenster.h"
+#include "windows/woerterbuch_fenster.h"
 
 namespace kw::ui {
 namespace {
@@ -282,7 +291,62 @@ void MainWindow::spiel_speichern_click() {
 
 void MainWindow::speichern_unter_click() { befehl([&] { speichern_vorbereiten(st_.dateien); }); }
 
-void MainWindow::laden_click() { befehl([&] { l_Command_Click(st_, *dialoge_); }); }
+void MainWindow::laden_click() {
+  Weiter w = Weiter::halt;
+  befehl([&] { w = l_Command_Click(st_, *dialoge_); });
+  if (w == Weiter::ja && woerterbuch_ != nullptr) woerterbuch_->aufnehmen_freigeben();
+}
+
+void MainWindow::hardcopy_click() { hardcopy(*this, *dialoge_); }
+
+void MainWindow::optionen_click() {
+  if (optionen_ == nullptr) {
+    optionen_ = new OptionenFenster(st_, st_.dateien.spiele / "optionen.ini", [this] { aktualisieren(); }, this);
+  }
+  optionen_->oeffnen();
+}
+
+void MainWindow::woerterbuch_click() {
+  if (woerterbuch_ == nullptr) woerterbuch_ = new WoerterbuchFenster(st_, st_.dateien.spiele, this);
+  woerterbuch_->oeffnen();
+}
+
+void MainWindow::hilfe_click() {
+  if (hilfe_ == nullptr) hilfe_ = new HilfeFenster(this);
+  hilfe_->oeffnen();
+}
+
+void MainWindow::info_click() {
+  if (info_ == nullptr) info_ = new InfoFenster(this);
+  info_->oeffnen();
+}
+
+void MainWindow::gcg_importieren_click() {
+  // A game on the board that was never saved is offered for saving first, as before loading.
+  Weiter w = Weiter::ja;
+  befehl([&] { w = speichern_nachfragen(st_, *dialoge_); });
+  if (w == Weiter::halt) return;
+  const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Partie importieren"), qpfad(st_.dateien.spiele),
+                                                     QStringLiteral("GCG-Partien (*.gcg);;Alle Dateien (*)"));
+  if (!datei.isEmpty()) partie_importieren(fspfad(datei));
+}
+
+void MainWindow::partie_importieren(const std::filesystem::path& datei) {
+  const auto gelesen = gcg::gcg_datei_lesen(datei);
+  if (const auto* fehler = std::get_if<Dateifehler>(&gelesen)) return dialoge_->meldung(fehler->meldung);
+  const auto& partie = std::get<gcg::Partie>(gelesen);
+  const auto bis = ZugAuswahlDialog::fragen(partie, this);
+  if (!bis) return;
+  std::optional<std::string> fehler;
+  befehl([&] {
+    fehler = gcg::gcg_nachspielen(st_, partie, *bis, gcg::partie_name(partie));
+    if (!fehler) {
+      verlauf_.leeren();
+      marke_ = Schreibmarke{};
+    }
+  });
+  if (fehler) dialoge_->meldung(*fehler);
+}
 
 void MainWindow::panel_ausfuehren(int i) {
   std::string meldung;

@@ -26,6 +26,10 @@ namespace kw::ui {
 
 class BrettWidget;
 class DateiPanel;
+class HilfeFenster;
+class InfoFenster;
+class OptionenFenster;
+class WoerterbuchFenster;
 class PlatzWidget;
 class QtDialoge;
 class Textliste;
@@ -46,6 +50,8 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   void aktualisieren();
 
   PlatzWidget* platz_widget(Ort ort) const;
+  // "Partie importieren (GCG)…" once the file is chosen: asks up to which move and replays the game.
+  void partie_importieren(const std::filesystem::path& datei);
   const Schreibmarke& marke() const { return marke_; }
   const Verlauf& verlauf() const { return verlauf_; }
 
@@ -100,6 +106,12 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   void speichern_unter_click();
   void laden_click();
   void panel_ausfuehren(int i);
+  void hardcopy_click();
+  void optionen_click();
+  void woerterbuch_click();
+  void hilfe_click();
+  void info_click();
+  void gcg_importieren_click();
 
   Spielstand st_;
   std::unique_ptr<QtDialoge> qt_dialoge_;
@@ -123,6 +135,11 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   QPushButton* command2_ = nullptr;
   QPushButton* command12_ = nullptr;
   std::array<DateiPanel*, 2> panels_{};
+  // The other windows, made at their first opening.
+  OptionenFenster* optionen_ = nullptr;
+  WoerterbuchFenster* woerterbuch_ = nullptr;
+  HilfeFenster* hilfe_ = nullptr;
+  InfoFenster* info_ = nullptr;
   QAction* mnu_sos_ = nullptr;
   QAction* mnu_rueckgaengig_ = nullptr;
   QAction* mnu_wiederholen_ = nullptr;

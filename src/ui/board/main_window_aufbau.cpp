@@ -205,8 +205,8 @@ QWidget* MainWindow::rechte_spalte() {
   setze(3, 0, command12_);
   setze(3, 1, knopf("Command4", QStringLiteral("Spiel speichern unter"), &MainWindow::speichern_unter_click));
   setze(4, 0, knopf("l_Command", QStringLiteral("Spielstand laden"), &MainWindow::laden_click));
-  setze(4, 1, knopf("Command8", QStringLiteral("Hardcopy"), nullptr));
-  setze(5, 0, knopf("Command11", QStringLiteral("Mein Wörter-buch"), nullptr));
+  setze(4, 1, knopf("Command8", QStringLiteral("Hardcopy"), &MainWindow::hardcopy_click));
+  setze(5, 0, knopf("Command11", QStringLiteral("Mein Wörter-buch"), &MainWindow::woerterbuch_click));
   setze(5, 1, knopf("Command7", QStringLiteral("Ende"), &MainWindow::ende_click));
   lay->addLayout(knoepfe);
   spalte->setFixedWidth(390);
@@ -248,9 +248,10 @@ void MainWindow::menues_anlegen() {
   eintrag(spiel, "mnu_neu", QStringLiteral("&Neu"), &MainWindow::neu_click);
   eintrag(spiel, "mnu_speichern", QStringLiteral("&Spielstand speichern"), &MainWindow::speichern_unter_click);
   eintrag(spiel, "mnu_laden", QStringLiteral("&Spiel laden"), &MainWindow::laden_click);
-  eintrag(spiel, "mnu_hardcopy", QStringLiteral("&Hardcopy"), nullptr);
+  eintrag(spiel, "mnu_hardcopy", QStringLiteral("&Hardcopy"), &MainWindow::hardcopy_click);
+  eintrag(spiel, "mnu_gcg", QStringLiteral("Partie importieren (GCG)…"), &MainWindow::gcg_importieren_click);
   spiel->addSeparator();
-  eintrag(spiel, "mnu_optionen", QStringLiteral("Optionen"), nullptr);
+  eintrag(spiel, "mnu_optionen", QStringLiteral("Optionen"), &MainWindow::optionen_click);
   spiel->addSeparator();
   eintrag(spiel, "mnu_ende", QStringLiteral("Ende"), &MainWindow::ende_click);
 
@@ -269,8 +270,8 @@ void MainWindow::menues_anlegen() {
 
   auto* hilfe = menuBar()->addMenu(QStringLiteral("?"));
   hilfe->setObjectName(QStringLiteral("mnu_hilfe_menue"));
-  eintrag(hilfe, "mnu_hilfe", QStringLiteral("&Hilfe"), nullptr);
-  eintrag(hilfe, "mnu_info", QStringLiteral("&Info"), nullptr);
+  eintrag(hilfe, "mnu_hilfe", QStringLiteral("&Hilfe"), &MainWindow::hilfe_click);
+  eintrag(hilfe, "mnu_info", QStringLiteral("&Info"), &MainWindow::info_click);
 
   popup1_ = new QMenu(QStringLiteral("Popup-1"), this);
   popup1_->setObjectName(QStringLiteral("Popup-1"));
