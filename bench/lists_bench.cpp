@@ -19,6 +19,7 @@ class OhneFragen : public Dialoge {
   bool frage(const std::string&, const std::string&, Symbol) override { return true; }
   std::optional<std::string> blankoersatz() override { return std::string("e"); }
   void piep(int) override {}
+  void meldung(const std::string&) override {}
 };
 
 // 36 fixed tiles, a full rack, and 500 entries: 400 trials laid from this rack (they still fit) and 100

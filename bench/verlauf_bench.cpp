@@ -20,6 +20,7 @@ class Stumm : public Dialoge {
   bool frage(const std::string&, const std::string&, Symbol) override { return false; }
   std::optional<std::string> blankoersatz() override { return std::string(); }
   void piep(int) override {}
+  void meldung(const std::string&) override {}
 };
 
 // About forty fixed tiles, a seven-tile move in move mode, thirty listed results.
