@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTimer>
 
 #include "board/bag_rack.h"
@@ -136,7 +137,6 @@ void MainWindow::aktualisieren() {
     }
     const QString text = zeilen.join(QLatin1Char('\n'));
     if (wortpunkte_->text() != text) wortpunkte_->setText(text);
-    wortpunkte_->setVisible(!st_.saeckchen_offen);
   }
   setze_text(top_5_, aus_cp1252(st_.Top_5));
   setze_text(top_10_, aus_cp1252(st_.Top_10));
@@ -150,8 +150,7 @@ void MainWindow::aktualisieren() {
   gelegt_->setVisible(st_.gelegt_sichtbar);
   if (st_.gelegt_sichtbar) gelegt_->zeigen(zeilen(st_.gelegt));
 
-  saeckchen_rahmen_->setVisible(st_.saeckchen_offen);
-  punkte_rahmen_->setVisible(!st_.saeckchen_offen);
+  stapel_->setCurrentWidget(st_.saeckchen_offen ? static_cast<QWidget*>(saeckchen_rahmen_) : punkte_seite_);
   spielsituation_->setVisible(st_.spielsituation_sichtbar);
   command2_->setText(st_.saeckchen_offen ? QStringLiteral("Säckchen verbergen") : QStringLiteral("Säckchen zeigen"));
   command9_->setVisible(ziehen_sichtbar(st_));

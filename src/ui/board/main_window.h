@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QStackedWidget;
 
 namespace kw::ui {
 
@@ -120,7 +121,9 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   BrettWidget* brett_ = nullptr;
   std::array<PlatzWidget*, 8> bank_{};
   std::array<PlatzWidget*, kSteine + 1> sack_{};
+  QStackedWidget* stapel_ = nullptr;  // shows the bag or the score page
   QGroupBox* saeckchen_rahmen_ = nullptr;
+  QWidget* punkte_seite_ = nullptr;
   QGroupBox* punkte_rahmen_ = nullptr;
   QLineEdit* punkte_ = nullptr;
   QLineEdit* top_5_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "board/brett_widget.h"
@@ -108,22 +109,26 @@ QWidget* MainWindow::linke_spalte() {
   }
   lay->addWidget(baenkchen);
 
-  saeckchen_rahmen_ = new QGroupBox(QStringLiteral("Säckchen"), spalte);
+  // The bag and the score panel take turns in one place, so nothing else moves when the bag opens.
+  stapel_ = new QStackedWidget(spalte);
+  saeckchen_rahmen_ = new QGroupBox(QStringLiteral("Säckchen"), stapel_);
   saeckchen_rahmen_->setObjectName(QStringLiteral("Saeckchen"));
   auto* sack_gitter = new QGridLayout(saeckchen_rahmen_);
   sack_gitter->setSpacing(2);
   for (int i = 1; i <= kSteine; ++i) {
     auto* p = new PlatzWidget(Ort::sack(i), farbe::rahmen, st_, *this, saeckchen_rahmen_);
-    p->setFixedSize(30, 30);
+    p->setFixedSize(29, 29);
     sack_[static_cast<std::size_t>(i)] = p;
     sack_gitter->addWidget(p, (i - 1) / 10, (i - 1) % 10);
   }
   sack_gitter->addWidget(knopf("Command5", QStringLiteral("Spielsituation legen"), &MainWindow::spielsituation_click),
                          11, 0, 1, 10);
-  saeckchen_rahmen_->hide();
-  lay->addWidget(saeckchen_rahmen_);
+  stapel_->addWidget(saeckchen_rahmen_);
 
-  punkte_rahmen_ = new QGroupBox(QStringLiteral("Punkte"), spalte);
+  punkte_seite_ = new QWidget(stapel_);
+  auto* punkte_lay = new QVBoxLayout(punkte_seite_);
+  punkte_lay->setContentsMargins(0, 0, 0, 0);
+  punkte_rahmen_ = new QGroupBox(QStringLiteral("Punkte"), punkte_seite_);
   punkte_rahmen_->setObjectName(QStringLiteral("Punkte"));
   auto* punkte_gitter = new QGridLayout(punkte_rahmen_);
   punkte_ = feld("punkte", punkte_rahmen_);
@@ -142,14 +147,17 @@ QWidget* MainWindow::linke_spalte() {
   punkte_gitter->addWidget(top_10_, 2, 1);
   punkte_gitter->addWidget(top_beschriftung(QStringLiteral("Top 20"), punkte_rahmen_), 3, 0);
   punkte_gitter->addWidget(top_20_, 3, 1);
-  lay->addWidget(punkte_rahmen_);
-  wortpunkte_ = new QLabel(spalte);
+  punkte_lay->addWidget(punkte_rahmen_);
+  wortpunkte_ = new QLabel(punkte_seite_);
   wortpunkte_->setObjectName(QStringLiteral("wortpunkte"));
   wortpunkte_->setFont(listenschrift());
   wortpunkte_->setWordWrap(false);
   wortpunkte_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   wortpunkte_->setMinimumHeight(QFontMetrics(listenschrift()).lineSpacing() * 4 + 8);
-  lay->addWidget(wortpunkte_);
+  punkte_lay->addWidget(wortpunkte_, 1);
+  stapel_->addWidget(punkte_seite_);
+  stapel_->setCurrentWidget(punkte_seite_);
+  lay->addWidget(stapel_);
 
   text2_ = feld("Text2", spalte);
   text2_->setFont(listenschrift());

@@ -63,7 +63,7 @@ void PlatzWidget::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(255, 215, 0), 3));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r);
-    const qreal k = r.width() / 4;
+    const qreal k = r.width() / 2.5;
     const QPointF m = r.center();
     QPolygonF pfeil;
     if (gezeigt_.marke == 1) {
@@ -71,8 +71,8 @@ void PlatzWidget::paintEvent(QPaintEvent*) {
     } else {
       pfeil << QPointF(m.x() - k / 2, m.y() - k / 2) << QPointF(m.x(), m.y() + k / 2) << QPointF(m.x() + k / 2, m.y() - k / 2);
     }
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 215, 0));
+    p.setPen(QPen(QColor(255, 215, 0), 1.5));
+    p.setBrush(QColor(40, 40, 40));
     p.drawPolygon(pfeil);
   }
   if (gezeigt_.markiert) {
