@@ -27,4 +27,13 @@ inline QColor feld(Praemie p) {
   return {0, 151, 146};
 }
 
+// Option buttons with white captions on the green frames: the indicator is drawn here, since Qt would paint its
+// dot in the caption's white and a chosen button could not be told from the others.
+inline constexpr const char* kOptionsknopfStil = R"(
+QRadioButton::indicator { width: 12px; height: 12px; border-radius: 7px; border: 1px solid rgb(20, 50, 20);
+                          background: white; }
+QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
+                                  stop: 0 rgb(20, 20, 20), stop: 0.5 rgb(20, 20, 20), stop: 0.6 white, stop: 1 white); }
+)";
+
 }  // namespace kw::ui::farbe

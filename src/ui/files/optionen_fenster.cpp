@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "board/farben.h"
 #include "board/option_choice.h"
 #include "board/texte.h"
 #include "files/options.h"
@@ -51,7 +52,7 @@ OptionenFenster::OptionenFenster(Spielstand& st, std::filesystem::path ini, std:
   setObjectName(QStringLiteral("optionen"));
   setWindowTitle(QStringLiteral("Optionen"));
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(QString::fromLatin1(kStil));
+  setStyleSheet(QString::fromLatin1(kStil) + QString::fromLatin1(farbe::kOptionsknopfStil));
 
   auto* spalte = new QVBoxLayout(this);
   QGroupBox* unsichtbar = nullptr;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "board/farben.h"
 #include "board/texte.h"
 #include "lists/listenschrift.h"
 #include "lists/textliste.h"
@@ -31,7 +32,7 @@ WoerterbuchFenster::WoerterbuchFenster(const Spielstand& st, std::filesystem::pa
   setObjectName(QStringLiteral("Woerterbuch"));
   setWindowTitle(aus_utf8(kTitel));
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(QString::fromLatin1(kStil));
+  setStyleSheet(QString::fromLatin1(kStil) + QString::fromLatin1(farbe::kOptionsknopfStil));
 
   list1_ = new Textliste(this);
   list1_->setObjectName(QStringLiteral("List1"));
