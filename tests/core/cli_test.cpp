@@ -6,27 +6,13 @@
 #include <cstdio>
 #include <string>
 
+#include "rechner_lauf.h"
 #include "temp_dir.h"
 
 namespace kw {
 namespace {
 
-struct Lauf {
-  std::string ausgabe;
-  int status = -1;
-};
-
-// Runs the scorer in `verzeichnis` (so that relative names can be given), stderr merged into the output.
-Lauf starte(const std::string& argumente, const std::filesystem::path& verzeichnis = ".") {
-  const std::string befehl =
-      "cd '" + verzeichnis.string() + "' && " + std::string(KW_RECHNER) + " " + argumente + " 2>&1";
-  Lauf lauf;
-  std::FILE* p = ::popen(befehl.c_str(), "r");
-  std::array<char, 512> puffer{};
-  while (std::fgets(puffer.data(), puffer.size(), p)) lauf.ausgabe += puffer.data();
-  lauf.status = WEXITSTATUS(::pclose(p));
-  return lauf;
-}
+using test::starte;
 
 class Rechner : public test::MitVerzeichnis {};
 

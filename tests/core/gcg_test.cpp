@@ -13,10 +13,13 @@
 #include "gcg/gcg_record.h"
 #include "gcg/gcg_replay.h"
 #include "position.h"
+#include "rechner_lauf.h"
 #include "temp_dir.h"
 
 namespace kw {
 namespace {
+
+using test::starte;
 
 using gcg::Partie;
 using gcg::Zugart;
@@ -361,21 +364,6 @@ TEST(GcgPruefen, EineStimmigePartieUndEinNichtLegbarerZug) {
       gelesen("#player1 Anna\n#player2 Bert\n>Anna: HSU? 8G HaUS +8 8\n>Bert: EIN 8H E +1 1\n"));
   ASSERT_TRUE(std::holds_alternative<std::string>(schlecht));
   EXPECT_TRUE(std::get<std::string>(schlecht).starts_with("Zug 2 (Bert, Zeile 4): Feld H8"));
-}
-
-struct Lauf {
-  std::string ausgabe;
-  int status = -1;
-};
-
-Lauf starte(const std::string& argumente) {
-  const std::string befehl = std::string(KW_RECHNER) + " " + argumente + " 2>&1";
-  Lauf lauf;
-  std::FILE* p = ::popen(befehl.c_str(), "r");
-  std::array<char, 512> puffer{};
-  while (std::fgets(puffer.data(), puffer.size(), p)) lauf.ausgabe += puffer.data();
-  lauf.status = WEXITSTATUS(::pclose(p));
-  return lauf;
 }
 
 class GcgRechner : public test::MitVerzeichnis {};
