@@ -1,0 +1,148 @@
+// What the player does on the places, the result list and the keyboard, passed on to the core.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+
+#include "board/bag_rack.h"
+#include "board/drag_end.h"
+#include "board/main_window.h"
+#include "board/placing.h"
+#include "board/texte.h"
+#include "lists/take_over.h"
+
+namespace kw::ui {
+
+// ---- the places' events ----
+
+bool MainWindow::druecken(Ort ort) {
+  bool ziehbar = false;
+  schritt_beginnen();
+  befehl([&] {
+    switch (ort.art) {
+      case Ort::Art::brett: ziehbar = brett_druecken(st_, ort.index); break;
+      case Ort::Art::bank: ziehbar = bank_druecken(st_, ort.index); break;
+      case Ort::Art::sack: ziehbar = sack_druecken(st_, ort.index); break;
+    }
+  });
+  return ziehbar;
+}
+
+void MainWindow::loslassen(Ort ort, bool gedrueckt_ziehbar) {
+  if (ort.art == Ort::Art::brett) {
+    befehl([&] {
+      // A tile pressed and released without moving is dropped back onto its own square.
+      if (gedrueckt_ziehbar) {
+        auf_brett_fallen(st_, *dialoge_, ort.index, ort);
+        kw::ziehen_beendet(st_, ort);
+      }
+      brett_loslassen(st_, ort.index);
+      marke_klicken(st_, marke_, ort.index);
+    });
+    setFocus();  // typed letters go to the board
+    brett_klick(st_, *dialoge_, ort.index);
+  }
+  schritt_beenden();
+  aktualisieren();
+}
+
+void MainWindow::doppelklick(Ort ort) {
+  schritt([&] {
+    switch (ort.art) {
+      case Ort::Art::brett: brett_doppelklick(st_, ort.index); break;
+      case Ort::Art::bank: bank_doppelklick(st_, ort.index); break;
+      case Ort::Art::sack: sack_doppelklick(st_, ort.index); break;
+    }
+  });
+}
+
+Zeiger MainWindow::zeigen(Ort ort) {
+  const Zeiger z = kw::zeigen(st_, ort);
+  const QString satz = aus_cp1252(st_.Text2);
+  if (text2_->text() != satz) text2_->setText(satz);
+  return z;
+}
+
+void MainWindow::ueberziehen(Ort ort) {
+  if (ort.art == Ort::Art::brett) brett_loslassen(st_, ort.index);
+}
+
+void MainWindow::ziehen_beginnt(Ort) {
+  ziehen_laeuft_ = true;
+  abwurf_.reset();
+}
+
+void MainWindow::abgelegt(Ort ziel, Ort quelle) {
+  abwurf_ = Abwurf{ziel, quelle};
+  // A drop that did not come from a drag this window started is carried out as soon as the event has returned.
+  if (!ziehen_laeuft_) QTimer::singleShot(0, this, [this, quelle] { ziehen_beendet(quelle); });
+}
+
+void MainWindow::ziehen_beendet(Ort quelle) {
+  ziehen_laeuft_ = false;
+  const auto abwurf = abwurf_;
+  abwurf_.reset();
+  if (abwurf) fallen(abwurf->ziel, abwurf->quelle);
+  kw::ziehen_beendet(st_, quelle);
+  schritt_beenden();
+  aktualisieren();
+}
+
+void MainWindow::fallen(Ort ziel, Ort quelle) {
+  switch (ziel.art) {
+    case Ort::Art::brett: auf_brett_fallen(st_, *dialoge_, ziel.index, quelle); break;
+    case Ort::Art::bank: auf_bank_fallen(st_, *dialoge_, ziel.index, quelle); break;
+    case Ort::Art::sack: auf_sack_fallen(st_, *dialoge_, ziel.index, quelle); break;
+  }
+}
+
+// ---- the result list ----
+
+void MainWindow::liste_gedrueckt(int zeile, Qt::MouseButton taste, QPoint wo) {
+  befehl([&] { auswahl_setzen(st_, zeile); });
+  const Maustaste t = taste == Qt::LeftButton    ? Maustaste::links
+                      : taste == Qt::RightButton ? Maustaste::rechts
+                                                 : Maustaste::andere;
+  switch (kontextmenue(t)) {
+    case Kontextmenue::wort: popup1_->popup(wo); break;
+    case Kontextmenue::liste: popup2_->popup(wo); break;
+    case Kontextmenue::keins: break;
+  }
+}
+
+void MainWindow::in_zwischenablage(const std::string& text) {
+  QApplication::clipboard()->setText(aus_cp1252(text));
+}
+
+// ---- the keyboard ----
+
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+  const auto mit = [&](const std::function<void()>& f) {
+    schritt(f);
+    e->accept();
+  };
+  switch (e->key()) {
+    case Qt::Key_Left: return befehl([&] { marke_bewegen(marke_, Pfeil::links); });
+    case Qt::Key_Right: return befehl([&] { marke_bewegen(marke_, Pfeil::rechts); });
+    case Qt::Key_Up: return befehl([&] { marke_bewegen(marke_, Pfeil::hoch); });
+    case Qt::Key_Down: return befehl([&] { marke_bewegen(marke_, Pfeil::runter); });
+    case Qt::Key_Space: return befehl([&] { marke_drehen(marke_); });
+    case Qt::Key_Backspace: return mit([&] { rueckschritt(st_, *dialoge_, marke_); });
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return mit([&] { eingabe(st_, *dialoge_); });
+    case Qt::Key_Escape: return mit([&] { abbrechen(st_, marke_); });
+    default: break;
+  }
+  const QString text = e->text();
+  if (text.size() == 1 && (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+    bool gelegt = false;
+    schritt([&] { gelegt = buchstabe_tippen(st_, *dialoge_, marke_, nach_utf8(text)); });
+    if (gelegt) return e->accept();
+  }
+  QMainWindow::keyPressEvent(e);
+}
+
+}  // namespace kw::ui
