@@ -57,6 +57,12 @@ void PlatzWidget::paintEvent(QPaintEvent*) {
   gezeigt_ = anblick();
   QPainter p(this);
   platz_malen(p, QRectF(rect()), grund_, gezeigt_.bild, gezeigt_.fest);
+  if (ort_.art != Ort::Art::brett && gezeigt_.bild.ist_leer()) {
+    // An empty slot of rack or bag has the frame's colour; a faint edge shows where a tile can go.
+    p.setPen(QPen(QColor(30, 70, 30), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+  }
   if (gezeigt_.marke != 0) {
     // The cursor: a yellow frame with an arrow pointing the way the word runs.
     const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
