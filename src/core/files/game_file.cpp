@@ -153,9 +153,10 @@ std::variant<Gelesen, std::string> zerlegen(const std::vector<std::string>& zeil
 
   // A log cut short would load a different move than the one saved.
   if (static_cast<unsigned long>(*anzahl) > zeilen.size() - z) {
+    const auto rest = zeilen.size() - z;
     return "Das Protokoll in Zeile " + std::to_string(z) + " kündigt " + std::to_string(*anzahl) +
-           " gelegte Steine an, die Datei endet aber nach " + std::to_string(zeilen.size() - z) +
-           (zeilen.size() - z == 1 ? " weiteren Zeile" : " weiteren Zeilen") + "; das ist keine vollständige Spieldatei.";
+           " gelegte Steine an, die Datei endet aber nach " + std::to_string(rest) +
+           (rest == 1 ? " weiteren Zeile" : " weiteren Zeilen") + "; das ist keine vollständige Spieldatei.";
   }
   std::vector<Protokollzeile> log;
   log.reserve(static_cast<std::size_t>(*anzahl));

@@ -238,8 +238,6 @@ std::optional<Dateifehler> schreiben(const std::filesystem::path& datei, const s
   return std::nullopt;
 }
 
-}  // namespace
-
 // The length of the UTF-8 character at text[i] and its code point; length 0 where the bytes are no valid UTF-8
 // (a stray continuation byte, a cut sequence, an overlong form, a surrogate or a code point beyond U+10FFFF).
 std::pair<std::size_t, char32_t> utf8_zeichen(std::string_view text, std::size_t i) {
@@ -257,6 +255,8 @@ std::pair<std::size_t, char32_t> utf8_zeichen(std::string_view text, std::size_t
   if (zeichen < kKleinstes[laenge] || zeichen > 0x10FFFF || (zeichen >= 0xD800 && zeichen <= 0xDFFF)) return {0, 0};
   return {laenge, zeichen};
 }
+
+}  // namespace
 
 std::string anzeigename(const std::filesystem::path& datei) {
   // A name may hold any byte but "/" and NUL; a message must stay one line of valid UTF-8.

@@ -310,8 +310,9 @@ class Leser {
     if (!summe) return Fehler{"Der Spielstand " + zitat(w[i + 1]) + " ist keine Zahl."};
     // No move of a real game comes near this; anything beyond is a damaged file, and sums stay far from overflow.
     if (*punkte < -kHoechstensPunkte || *punkte > kHoechstensPunkte) {
-      return Fehler{"Die Punkte " + zitat(w[i]) + " liegen außerhalb jeder echten Partie (höchstens " +
-                    std::to_string(kHoechstensPunkte) + " je Zug)."};
+      const std::string grenze = std::to_string(kHoechstensPunkte);
+      return Fehler{"Die Punkte " + zitat(w[i]) + " liegen außerhalb jeder echten Partie (erlaubt sind -" + grenze +
+                    " bis +" + grenze + " je Zug)."};
     }
     zug.punkte = *punkte;
     zug.summe = *summe;
