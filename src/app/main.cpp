@@ -29,6 +29,7 @@ bool anzeige_vorhanden() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  kw::dateigroesse_begrenzt_ohne_abbruch();
   if (!anzeige_vorhanden()) {
     std::fputs("kachelwort: Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt). "
                "Das Programm braucht eine grafische Oberfläche.\n",

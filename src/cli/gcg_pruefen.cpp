@@ -1,11 +1,13 @@
 #include "gcg_pruefen.h"
 
+#include <cstdint>
 #include <iostream>
 #include <ostream>
 #include <string>
 #include <variant>
 
 #include "engine/cp1252.h"
+#include "files/text_file.h"
 #include "gcg/gcg_check.h"
 #include "gcg/gcg_record.h"
 
@@ -19,7 +21,7 @@ std::string links(const std::string& text, std::size_t breite) {
   return zeichen >= breite ? text + " " : text + std::string(breite - zeichen, ' ');
 }
 
-std::string rechts(int zahl, std::size_t breite) {
+std::string rechts(std::int64_t zahl, std::size_t breite) {
   const std::string s = std::to_string(zahl);
   return s.size() >= breite ? s : std::string(breite - s.size(), ' ') + s;
 }
@@ -35,7 +37,7 @@ int gcg_pruefen(const char* datei, std::ostream& aus, std::ostream& fehler) {
   const auto& partie = std::get<gcg::Partie>(gelesen);
   const auto geprueft = gcg::punkte_pruefen(partie);
   if (const auto* f = std::get_if<std::string>(&geprueft)) {
-    fehler << "kachelwort-rechner: " << datei << ": " << *f << '\n';
+    fehler << "kachelwort-rechner: " << anzeigename(datei) << ": " << *f << '\n';
     return 2;
   }
   const auto& p = std::get<gcg::Pruefung>(geprueft);

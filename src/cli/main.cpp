@@ -12,6 +12,7 @@
 #include "engine/board_geometry.h"
 #include "engine/cp1252.h"
 #include "files/game_file.h"
+#include "files/start_exit.h"
 #include "gcg_pruefen.h"
 
 namespace {
@@ -25,7 +26,7 @@ struct Optionszeile {
   std::string_view bedeutung;
 };
 constexpr Optionszeile kOptionen[] = {
-    {"--gcg PARTIE.gcg", "die Punkte einer Partie im GCG-Format nachrechnen (0: alle stimmen, 1: eine weicht ab)"},
+    {"--gcg PARTIE.gcg", "die Punkte einer Partie im GCG-Format nachrechnen"},
     {"-h, --help", "diese Hilfe anzeigen und beenden"},
     {"--version", "die Version anzeigen und beenden"},
     {"--", "alles Folgende sind Dateinamen, auch wenn es mit „-“ beginnt"},
@@ -47,7 +48,9 @@ void hilfe_ausgeben(std::ostream& aus) {
     aus << "  " << links << o.bedeutung << '\n';
   }
   aus << "\nRückgabewert: 0, wenn jede Datei ausgewertet wurde; 1, wenn eine Datei nicht gelesen werden konnte;\n"
-         "2 bei falschem Aufruf.\n";
+         "2 bei falschem Aufruf.\n"
+         "Mit --gcg: 0, wenn alle Punkte stimmen; 1, wenn Punkte abweichen; 2, wenn die Partie nicht gelesen oder\n"
+         "nicht nachgelegt werden kann, und bei falschem Aufruf.\n";
 }
 
 struct Aufruf {
@@ -98,10 +101,10 @@ bool auswerten(const std::string& datei) {
     return false;
   }
   if (ergebnis.art == kw::Laden::Art::uebergangen) {
-    std::cerr << kProgramm << ": „" << datei << "“ ist keine Spieldatei (Hilfe- oder Optionsdatei).\n";
+    std::cerr << kProgramm << ": „" << kw::anzeigename(datei) << "“ ist keine Spieldatei (Hilfe- oder Optionsdatei).\n";
     return false;
   }
-  std::cout << datei << ": lage=" << kw::lage_text(st.lage) << " punkte=" << st.punkte << '\n';
+  std::cout << kw::anzeigename(datei) << ": lage=" << kw::lage_text(st.lage) << " punkte=" << st.punkte << '\n';
   for (std::size_t k = 0; k < st.protokoll.size(); ++k) {
     if (st.protokoll[k].size() >= 2) wort_ausgeben(st, k);
   }
@@ -111,6 +114,7 @@ bool auswerten(const std::string& datei) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kw::dateigroesse_begrenzt_ohne_abbruch();
   try {
     // Checking a recorded game is a command of its own with its own output.
     if (argc >= 2 && std::string_view(argv[1]) == "--gcg") return kw::cli::gcg_befehl(argc - 2, argv + 2);

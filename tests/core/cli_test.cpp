@@ -61,6 +61,24 @@ TEST_F(Rechner, HilfeVersionUndOptionsende) {
   }
 }
 
+TEST_F(Rechner, DateinamenBleibenEineZeileGueltigesUtf8) {
+  // A newline in a name must not split the result line; bytes that are no UTF-8 do not reach the message.
+  std::filesystem::copy_file(std::string(KW_TESTDATEN) + "/erster_zug.txt", pfad("zwei\nzeilen.txt"));
+  const auto lauf = starte("'zwei\nzeilen.txt' 'sp\xFCiel.txt'", dir_);
+  EXPECT_EQ(lauf.status, 1);
+  EXPECT_NE(lauf.ausgabe.find("zwei\\nzeilen.txt: lage=waagrecht punkte=10\n"), std::string::npos) << lauf.ausgabe;
+  EXPECT_NE(lauf.ausgabe.find("„sp\xEF\xBF\xBDiel.txt“ kann nicht gelesen werden"), std::string::npos) << lauf.ausgabe;
+  EXPECT_EQ(lauf.ausgabe.find('\xFC'), std::string::npos) << lauf.ausgabe;
+}
+
+TEST_F(Rechner, HilfeNenntJedenRueckgabewertVonGcg) {
+  const auto hilfe = starte("--help");
+  EXPECT_NE(hilfe.ausgabe.find("Mit --gcg: 0, wenn alle Punkte stimmen; 1, wenn Punkte abweichen; 2, wenn die Partie "
+                               "nicht gelesen oder\nnicht nachgelegt werden kann, und bei falschem Aufruf.\n"),
+            std::string::npos)
+      << hilfe.ausgabe;
+}
+
 TEST_F(Rechner, ErfolgreicherLaufEndetMitNull) {
   const auto lauf = starte(std::string(KW_TESTDATEN) + "/erster_zug.txt");
   EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;

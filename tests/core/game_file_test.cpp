@@ -283,11 +283,73 @@ TEST_F(Spieldatei, BeschaedigteDateiAendertNichts) {
   Spielstand widerspruch;
   EXPECT_NE(laden_Click(widerspruch, pfad("kaputt.txt"), "k").meldung.find("Zeile 338: Der Eintrag „+115 Y10 M 3 3 096“"),
             std::string::npos);
+  schreibe_zeilen(pfad("kaputt.txt"), gekuerzt(338));
+  Spielstand abgeschnitten;
+  EXPECT_NE(laden_Click(abgeschnitten, pfad("kaputt.txt"), "k").meldung.find("die Datei endet aber nach 1 weiteren Zeile;"),
+            std::string::npos);
 
   Spielstand ziel;
   const auto fehlt = laden_Click(ziel, pfad("gibt_es_nicht.txt"), "x");
   EXPECT_EQ(fehlt.art, Laden::Art::fehler);
   EXPECT_NE(fehlt.meldung.find("gibt_es_nicht.txt"), std::string::npos);
+}
+
+// Whatever loads must save, load again and save to the same bytes; the game-file fuzzing harness checks the same
+// on every input it makes, and what it finds joins the test data.
+TEST_F(Spieldatei, JedeLadbareTestdateiSpeichertSichStabil) {
+  std::vector<std::string> geladen;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(KW_TESTDATEN)) {
+    Spielstand st;
+    if (!e.is_regular_file() || laden_Click(st, e.path(), "x").art != Laden::Art::geladen) continue;
+    geladen.push_back(e.path().filename().string());
+    ASSERT_FALSE(spielstand_schreiben(st, pfad("a.txt")));
+    Spielstand wieder;
+    const auto zweites = laden_Click(wieder, pfad("a.txt"), "a");
+    ASSERT_EQ(zweites.art, Laden::Art::geladen) << e.path() << ": " << zweites.meldung;
+    ASSERT_FALSE(spielstand_schreiben(wieder, pfad("b.txt")));
+    EXPECT_EQ(inhalt(pfad("b.txt")), inhalt(pfad("a.txt"))) << e.path();
+  }
+  for (const char* name : {"erster_zug.txt", "laufendes_spiel.txt", "trennlinie_als_eintrag.txt"}) {
+    EXPECT_NE(std::find(geladen.begin(), geladen.end(), name), geladen.end()) << name;
+  }
+}
+
+TEST_F(Spieldatei, DerTextDerTrennlinieIstKeinEintrag) {
+  Spielstand st = laufendes_spiel();
+  ASSERT_FALSE(spielstand_schreiben(st, pfad("a.txt")));
+  auto z = zeilen(pfad("a.txt"));
+  ASSERT_EQ(z[337 + st.gelegt.size()], " 4 ");
+  z.insert(z.begin() + 339 + static_cast<long>(st.gelegt.size()), "\"    ---------------\"");
+  z.push_back("\"00  ---------------\"");  // the same once the leading zeros of old files are replaced
+  schreibe_zeilen(pfad("b.txt"), z);
+
+  Spielstand geladen;
+  ASSERT_EQ(laden_Click(geladen, pfad("b.txt"), "b").art, Laden::Art::geladen);
+  EXPECT_EQ(geladen.Ergebnisliste, st.Ergebnisliste);
+  ASSERT_FALSE(spielstand_schreiben(geladen, pfad("c.txt")));
+  EXPECT_EQ(inhalt(pfad("c.txt")), inhalt(pfad("a.txt")));
+}
+
+TEST_F(Spieldatei, JedesZeilenendeLaedtDasselbeSpiel) {
+  const std::string daten = KW_TESTDATEN;
+  Spielstand erwartet;
+  ASSERT_EQ(laden_Click(erwartet, daten + "/laufendes_spiel.txt", "x").art, Laden::Art::geladen);
+  ASSERT_FALSE(spielstand_schreiben(erwartet, pfad("crlf.txt")));
+  const std::string crlf = inhalt(daten + "/laufendes_spiel.txt");
+  for (const std::string ende : {"\n", "\r"}) {
+    std::string text;
+    for (std::size_t a = 0; a < crlf.size();) {
+      const auto e = crlf.find("\r\n", a);
+      text += crlf.substr(a, e - a) + ende;
+      a = e + 2;
+    }
+    schreibe(pfad("anders.txt"), text);
+    Spielstand st;
+    const auto ergebnis = laden_Click(st, pfad("anders.txt"), "x");
+    ASSERT_EQ(ergebnis.art, Laden::Art::geladen) << testing::PrintToString(ende) << ": " << ergebnis.meldung;
+    ASSERT_FALSE(spielstand_schreiben(st, pfad("neu.txt")));
+    EXPECT_EQ(inhalt(pfad("neu.txt")), inhalt(pfad("crlf.txt"))) << testing::PrintToString(ende);
+  }
 }
 
 TEST_F(Spieldatei, HilfeUndOptionsdateienWerdenNichtGelesen) {

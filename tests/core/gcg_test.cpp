@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -122,7 +124,9 @@ TEST(GcgLesen, Windows1252UndCrLfGebenDieselbePartie) {
   std::string alt = test::cp(utf8);
   std::string crlf;
   for (char c : alt) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  for (const std::string& text : {utf8, crlf, "\xEF\xBB\xBF" + utf8}) {
+  std::string cr = alt;
+  std::replace(cr.begin(), cr.end(), '\n', '\r');
+  for (const std::string& text : {utf8, crlf, cr, "\xEF\xBB\xBF" + utf8}) {
     const Partie p = gelesen(text);
     ASSERT_EQ(p.zuege.size(), 1u);
     EXPECT_EQ(p.spieler[0].kurz, test::cp("Jörg"));
@@ -163,6 +167,8 @@ TEST(GcgLesen, JedeFehlerhafteZeileMitNummerUndGrund) {
       {">Anna: HSU -H1 +0 0", "Der Tausch „H1“ enthält „1“"},
       {">Anna: HSU -- -8 0", "kein gelegtes Wort von „Anna“"},
       {">Anna: HSU (xyz +0 0", "weder „(challenge)“"},
+      {">Anna: (challenge) +10001 10001", "Die Punkte „+10001“ liegen außerhalb jeder echten Partie"},
+      {">Anna: HSU (time) -10001 0", "Die Punkte „-10001“ liegen außerhalb"},
   };
   for (const auto& [zeile, grund] : faelle) {
     const std::string f = fehler(kopf + zeile + "\n>Bert: EINS 9G EINS +4 4\n");
@@ -175,6 +181,17 @@ TEST(GcgLesen, JedeFehlerhafteZeileMitNummerUndGrund) {
   // A withdrawal belongs to the word just before it, laid by the same player.
   EXPECT_TRUE(fehler(kopf + ">Anna: HSU 8G HAUS +10 10\n>Bert: EIN - +0 0\n>Anna: HSU -- -10 0\n")
                   .starts_with("Zeile 5: "));
+}
+
+class GcgDatei : public test::MitVerzeichnis {};
+
+TEST_F(GcgDatei, CrZeilenendenAlterEditorenGebenAlleZuege) {
+  std::string text = inhalt(std::string(KW_TESTDATEN) + "/vereinsabend.gcg");  // CR LF
+  std::erase(text, '\n');
+  schreibe(pfad("cr.gcg"), text);
+  const auto p = gcg::gcg_datei_lesen(pfad("cr.gcg"));
+  ASSERT_TRUE(std::holds_alternative<Partie>(p)) << std::get<Dateifehler>(p).meldung;
+  EXPECT_EQ(std::get<Partie>(p).zuege.size(), 30u);
 }
 
 TEST(GcgLesen, DateiFehlerNennenDieDatei) {
@@ -337,8 +354,8 @@ TEST(GcgPruefen, JederZugWirdNachgerechnetUndEineAbweichungMarkiert) {
   EXPECT_EQ(pr.zuege[2].wort, "DÖ");
   EXPECT_EQ(pr.zuege[3].wort, "Zurückgenommen");
   EXPECT_FALSE(pr.zuege[4].geprueft);
-  EXPECT_EQ(pr.summe_aufgezeichnet, (std::array<int, 2>{75, 2}));
-  EXPECT_EQ(pr.summe_berechnet, (std::array<int, 2>{75, 0}));
+  EXPECT_EQ(pr.summe_aufgezeichnet, (std::array<std::int64_t, 2>{75, 2}));
+  EXPECT_EQ(pr.summe_berechnet, (std::array<std::int64_t, 2>{75, 0}));
   EXPECT_FALSE(pr.stimmt());
 
   // Without a line where Bert loses his rack, Anna gains it twice.
@@ -346,6 +363,16 @@ TEST(GcgPruefen, JederZugWirdNachgerechnetUndEineAbweichungMarkiert) {
       gelesen("#player1 Anna\n#player2 Bert\n>Anna: ZEITUNG 8B ZEITUNG +72 72\n>Anna: (EIN) +6 78\n"));
   ASSERT_TRUE(std::holds_alternative<gcg::Pruefung>(doppelt));
   EXPECT_TRUE(std::get<gcg::Pruefung>(doppelt).stimmt());
+}
+
+TEST(GcgPruefen, SummenUeberlaufenNicht) {
+  // 10000 points is the most a line may record; this many lines add up beyond the range of an int.
+  std::string text = "#player1 Anna\n#player2 Bert\n";
+  constexpr std::int64_t kZeilen = 214749;
+  for (std::int64_t k = 1; k <= kZeilen; ++k) text += ">Anna: (challenge) +10000 " + std::to_string(k % 1000) + "\n";
+  const auto ergebnis = gcg::punkte_pruefen(gelesen(text));
+  ASSERT_TRUE(std::holds_alternative<gcg::Pruefung>(ergebnis)) << std::get<std::string>(ergebnis);
+  EXPECT_EQ(std::get<gcg::Pruefung>(ergebnis).summe_berechnet[0], kZeilen * 10000);
 }
 
 TEST(GcgPruefen, EineStimmigePartieUndEinNichtLegbarerZug) {

@@ -52,6 +52,17 @@ TEST_F(Optionsdatei, LesenVerstehtSechsWorteUndUebergehtDenRest) {
   }
 }
 
+TEST_F(Optionsdatei, JedesZeilenendeWirdGelesen) {
+  for (const std::string ende : {"\r\n", "\n", "\r"}) {
+    std::string text;
+    for (const char wert : std::string("101001010101")) text += wert + ende;
+    schreibe(pfad("optionen.ini"), text);
+    Optionen o;
+    EXPECT_TRUE(optionen_lesen(o, pfad("optionen.ini")).empty()) << testing::PrintToString(ende);
+    EXPECT_EQ(werte(o), "101001010101") << testing::PrintToString(ende);
+  }
+}
+
 TEST_F(Optionsdatei, SchreibenUndWiederLesen) {
   Optionen o;
   o.waehlen(0);

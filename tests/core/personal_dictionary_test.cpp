@@ -156,6 +156,28 @@ TEST_F(Wortliste_, SpeichertDieGanzeListeAuchGefiltert) {
   EXPECT_EQ(neu.List2, wb.List2);
 }
 
+TEST_F(Wortliste_, HandBearbeiteteEintraegeUeberstehenSpeichernUndLesen) {
+  // Read as fields, these lines give words that a plain line would not give back.
+  schreibe(datei(), "\"HAUS,BAUM\"\r\n\"  LEER\"\r\n\"\"\"ZITAT\"\r\n\"MIT \"ZITAT\" DRIN\"\r\nA\"B\r\nNORMAL\r\n");
+  ASSERT_FALSE(woerterbuch_oeffnen(wb, datei()));
+  const Woerter erwartet = {"  LEER", "\"\"ZITAT", "A\"B", "HAUS,BAUM", "MIT \"ZITAT\" DRIN", "NORMAL"};
+  ASSERT_EQ(wb.List2, erwartet);
+
+  ASSERT_FALSE(woerterbuch_speichern(wb));
+  const std::string gespeichert = inhalt(datei());
+  Woerterbuch wieder;
+  ASSERT_FALSE(woerterbuch_oeffnen(wieder, datei()));
+  EXPECT_EQ(wieder.List2, erwartet);
+  ASSERT_FALSE(woerterbuch_speichern(wieder));
+  EXPECT_EQ(inhalt(datei()), gespeichert);
+}
+
+TEST_F(Wortliste_, JedesZeilenendeTrenntWoerter) {
+  schreibe(datei(), "HAUS\rMAUS\nBAUM\r\nZAUN");
+  ASSERT_FALSE(woerterbuch_oeffnen(wb, datei()));
+  EXPECT_EQ(liste2(), (Woerter{"BAUM", "HAUS", "MAUS", "ZAUN"}));
+}
+
 TEST_F(Wortliste_, SchreibfehlerBehaeltAenderungenUndAlteDatei) {
   oeffnen_mit({"HAUS"});
   woerter_aufnehmen(wb, {" 12 MAUS H8 - H11"});

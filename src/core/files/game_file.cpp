@@ -17,6 +17,8 @@ namespace {
 
 std::string zaehler(std::size_t n) { return " " + std::to_string(n) + " "; }
 
+std::string zeilen_text(std::size_t n) { return std::to_string(n) + (n == 1 ? " Zeile" : " Zeilen"); }
+
 // A tile record fits its tile: the tile's own code, or for a blank "_" or the letter it stands for with value 00.
 bool passt_zum_stein(const TileRecord& r) {
   if (!r.hat_stein()) return true;
@@ -104,7 +106,7 @@ std::variant<Gelesen, std::string> zerlegen(const std::vector<std::string>& zeil
   auto kaputt = [&](const std::string& was) {
     return "Zeile " + std::to_string(z) + " ist " + was + "; das ist keine (vollständige) Spieldatei.";
   };
-  auto zu_kurz = [&]() { return "Die Datei endet nach " + std::to_string(zeilen.size()) + " Zeilen, vor der Zahl der gelegten Steine; das ist keine vollständige Spieldatei."; };
+  auto zu_kurz = [&]() { return "Die Datei endet nach " + zeilen_text(zeilen.size()) + ", vor der Zahl der gelegten Steine; das ist keine vollständige Spieldatei."; };
   // Editors and mail programs leave blanks at the ends of lines; the record is the line's start.
   auto satz_am_anfang = [](std::string_view feld) { return satz_fuer(feld.substr(0, kSatzLaenge)); };
 
@@ -151,9 +153,10 @@ std::variant<Gelesen, std::string> zerlegen(const std::vector<std::string>& zeil
 
   // A log cut short would load a different move than the one saved.
   if (static_cast<unsigned long>(*anzahl) > zeilen.size() - z) {
+    const auto rest = zeilen.size() - z;
     return "Das Protokoll in Zeile " + std::to_string(z) + " kündigt " + std::to_string(*anzahl) +
-           " gelegte Steine an, die Datei endet aber nach " + std::to_string(zeilen.size() - z) +
-           " weiteren Zeilen; das ist keine vollständige Spieldatei.";
+           " gelegte Steine an, die Datei endet aber nach " + std::to_string(rest) +
+           (rest == 1 ? " weiteren Zeile" : " weiteren Zeilen") + "; das ist keine vollständige Spieldatei.";
   }
   std::vector<Protokollzeile> log;
   log.reserve(static_cast<std::size_t>(*anzahl));
@@ -173,7 +176,10 @@ std::variant<Gelesen, std::string> zerlegen(const std::vector<std::string>& zeil
   naechste();
   g.ergebnisse.reserve(zeilen.size() - std::min(z, zeilen.size()));
   while (const auto e = naechste()) {
-    if (!e->empty()) g.ergebnisse.push_back(fuehrende_nullen_ersetzen(std::string(*e)));
+    if (e->empty()) continue;
+    // The writer leaves the separators out and would do so with an entry of their text as well, while counting it.
+    auto eintrag = fuehrende_nullen_ersetzen(std::string(*e));
+    if (eintrag != kTrennlinie) g.ergebnisse.push_back(std::move(eintrag));
   }
   std::stable_sort(g.ergebnisse.begin(), g.ergebnisse.end(), TextOrdnung{});
   return g;

@@ -47,6 +47,13 @@ void filter_anwenden(Woerterbuch& wb) {
   }
 }
 
+// A word that a plain line would not give back (leading blanks, a leading double quote or a comma, as a hand-edited
+// file may hold them) is written in double quotes, which the reader takes off again.
+std::string als_zeile(const std::string& wort) {
+  const bool quoten = wort.starts_with(' ') || wort.starts_with('"') || wort.find(',') != std::string::npos;
+  return quoten ? "\"" + wort + "\"" : wort;
+}
+
 }  // namespace
 
 std::filesystem::path woerterbuch_datei(const std::filesystem::path& spiele) {
@@ -109,7 +116,10 @@ std::string buchstabe_aendern(Woerterbuch& wb, const std::string& text2_utf8) {
 }
 
 std::optional<Dateifehler> woerterbuch_speichern(Woerterbuch& wb) {
-  if (auto fehler = zeilen_schreiben(wb.datei, wb.List2)) return fehler;
+  std::vector<std::string> zeilen;
+  zeilen.reserve(wb.List2.size());
+  for (const auto& wort : wb.List2) zeilen.push_back(als_zeile(wort));
+  if (auto fehler = zeilen_schreiben(wb.datei, zeilen)) return fehler;
   wb.speichern_aktiv = false;
   return std::nullopt;
 }

@@ -45,8 +45,10 @@ void laenge_aendern(Woerterbuch& wb, const std::string& text1);
 // text the field shows now.
 std::string buchstabe_aendern(Woerterbuch& wb, const std::string& text2_utf8);
 
-// Command2: writes the whole list (also while the view is filtered). Success disables Command2 and the shell hides
-// the window; on failure the old file stays, the list keeps its changes and the German message comes back.
+// Command2: writes the whole list (also while the view is filtered), one word a line; a word that a plain line
+// would not give back (leading blanks, a leading double quote, a comma) in double quotes. Success disables Command2
+// and the shell hides the window; on failure the old file stays, the list keeps its changes and the German message
+// comes back.
 std::optional<Dateifehler> woerterbuch_speichern(Woerterbuch& wb);
 
 // The load panel opened: words can be taken in again.

@@ -1,5 +1,6 @@
 #include "files/start_exit.h"
 
+#include <csignal>
 #include <fstream>
 #include <system_error>
 
@@ -32,6 +33,8 @@ bool brauchbar(const std::filesystem::path& dir, bool mit_eltern) {
 }
 
 }  // namespace
+
+void dateigroesse_begrenzt_ohne_abbruch() { std::signal(SIGXFSZ, SIG_IGN); }
 
 SpieleOrt spiele_verzeichnis_waehlen(const std::filesystem::path& programmverzeichnis,
                                      const std::filesystem::path& datenverzeichnis) {

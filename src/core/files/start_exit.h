@@ -12,6 +12,10 @@
 
 namespace kw {
 
+// First thing at start-up: a write beyond a file-size limit (ulimit -f) would end the program at once, unsaved game
+// and all; with the signal ignored the write fails instead, the save reports it and the old file stays.
+void dateigroesse_begrenzt_ohne_abbruch();
+
 struct SpieleOrt {
   std::filesystem::path pfad;  // empty when no Spiele directory could be had
   std::string meldung;         // German, only when pfad is empty

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <ctime>
 #include <new>
 #include <system_error>
+#include <utility>
 
 namespace kw {
 namespace {
@@ -25,6 +27,8 @@ std::string grund(int fehler) {
     case ENOTDIR: return "Ein Teil des Pfads ist kein Verzeichnis.";
     case ENAMETOOLONG: return "Der Name ist zu lang.";
     case ENOMEM: return "Nicht genug Arbeitsspeicher.";
+    case ELOOP: return "Der Pfad hat zu viele symbolische Verknüpfungen (wohl eine Schleife).";
+    case EFBIG: return "Die Datei wäre größer, als das System erlaubt.";
     default: return "Ein-/Ausgabefehler (" + std::to_string(fehler) + ").";
   }
 }
@@ -98,19 +102,16 @@ std::variant<std::vector<std::string>, Dateifehler> lesen(const std::filesystem:
   inhalt.resize(gelesen);
 
   // Every line costs a string even when it is empty: a file of bare line ends must not become gigabytes.
-  const auto zeilenenden = static_cast<std::size_t>(std::count(inhalt.begin(), inhalt.end(), '\n'));
-  if (zeilenenden + 1 > kHoechstensZeilen) return zu_gross(datei, hoechstens_bytes);
+  std::size_t anzahl = 0;
+  for (std::size_t anfang = 0; anfang < inhalt.size(); anfang = zeilenende(inhalt, anfang).naechste) ++anzahl;
+  if (anzahl >= kHoechstensZeilen) return zu_gross(datei, hoechstens_bytes);
 
   std::vector<std::string> zeilen;
-  zeilen.reserve(zeilenenden + 1);
-  std::size_t anfang = 0;
-  while (anfang < inhalt.size()) {
-    auto ende = inhalt.find('\n', anfang);
-    if (ende == std::string::npos) ende = inhalt.size();
-    std::string_view zeile(inhalt.data() + anfang, ende - anfang);
-    if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-    zeilen.emplace_back(zeile);
-    anfang = ende + 1;
+  zeilen.reserve(anzahl);
+  for (std::size_t anfang = 0; anfang < inhalt.size();) {
+    const auto [ende, naechste] = zeilenende(inhalt, anfang);
+    zeilen.emplace_back(inhalt, anfang, ende - anfang);
+    anfang = naechste;
   }
   return zeilen;
 }
@@ -133,18 +134,51 @@ mode_t neue_datei_modus() {
   return 0666 & ~maske;
 }
 
+// Follows the symbolic links the path ends in, also to a file that does not exist yet, so that saving through a
+// link writes the file it names and the link stays. 0, or the error number.
+int verknuepfungen_folgen(std::filesystem::path& ziel) {
+  // The limit of the system itself; beyond it a link chain is taken for a loop.
+  constexpr int kHoechstensVerknuepfungen = 40;
+  for (int tiefe = 0;; ++tiefe) {
+    struct stat info {};
+    // Any other trouble with the path shows when the file itself is looked at.
+    if (::lstat(ziel.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return 0;
+    if (tiefe == kHoechstensVerknuepfungen) return ELOOP;
+    std::error_code ec;
+    const auto naechstes = std::filesystem::read_symlink(ziel, ec);
+    if (ec) return ec.value();
+    ziel = naechstes.is_absolute() ? naechstes : ziel.parent_path() / naechstes;
+  }
+}
+
+bool ist_zufallszeichen(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A save killed between writing and renaming leaves its temporary file ".NAME.XXXXXX" behind, as large as the
+// file. The next save of the same file removes such files once they are too old to belong to a save still running.
+void reste_entfernen(const std::filesystem::path& verzeichnis, const std::string& name) {
+  constexpr std::time_t kAlterSekunden = 60;
+  const std::string vorsilbe = "." + name + ".";
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(verzeichnis, ec), ende; !ec && it != ende; it.increment(ec)) {
+    const std::string n = it->path().filename().string();
+    if (n.size() != vorsilbe.size() + 6 || !n.starts_with(vorsilbe)) continue;
+    if (!std::all_of(n.end() - 6, n.end(), ist_zufallszeichen)) continue;
+    struct stat info {};
+    if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (std::time(nullptr) - info.st_mtime < kAlterSekunden) continue;
+    ::unlink(it->path().c_str());
+  }
+}
+
 std::optional<Dateifehler> schreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen) {
   auto fehler = [&](int nr) {
     return Dateifehler{in_anfuehrung(datei) + " kann nicht geschrieben werden: " + grund(nr)};
   };
 
-  // Through a symbolic link the file it names is replaced, and the link stays.
   std::filesystem::path ziel = datei;
-  std::error_code ec;
-  if (std::filesystem::is_symlink(datei, ec)) {
-    ziel = std::filesystem::weakly_canonical(datei, ec);
-    if (ec) return fehler(ec.value());
-  }
+  if (const int nr = verknuepfungen_folgen(ziel)) return fehler(nr);
 
   mode_t modus = 0;
   struct stat alt {};
@@ -177,6 +211,7 @@ std::optional<Dateifehler> schreiben(const std::filesystem::path& datei, const s
 
   // A fresh name made by mkstemp never clashes with an existing file.
   const auto verzeichnis = ziel.has_parent_path() ? ziel.parent_path() : std::filesystem::path(".");
+  reste_entfernen(verzeichnis, ziel.filename().string());
   std::string vorlage = (verzeichnis / ("." + ziel.filename().string() + ".XXXXXX")).string();
   Deskriptor fd(::mkstemp(vorlage.data()));
   if (fd.get() < 0) return fehler(errno);
@@ -203,10 +238,59 @@ std::optional<Dateifehler> schreiben(const std::filesystem::path& datei, const s
   return std::nullopt;
 }
 
+// The length of the UTF-8 character at text[i] and its code point; length 0 where the bytes are no valid UTF-8
+// (a stray continuation byte, a cut sequence, an overlong form, a surrogate or a code point beyond U+10FFFF).
+std::pair<std::size_t, char32_t> utf8_zeichen(std::string_view text, std::size_t i) {
+  const auto b = static_cast<unsigned char>(text[i]);
+  if (b < 0x80) return {1, b};
+  const std::size_t laenge = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+  if (laenge == 0 || i + laenge > text.size()) return {0, 0};
+  char32_t zeichen = b & (0x7F >> laenge);
+  for (std::size_t k = 1; k < laenge; ++k) {
+    const auto f = static_cast<unsigned char>(text[i + k]);
+    if ((f & 0xC0) != 0x80) return {0, 0};
+    zeichen = (zeichen << 6) | (f & 0x3F);
+  }
+  constexpr char32_t kKleinstes[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (zeichen < kKleinstes[laenge] || zeichen > 0x10FFFF || (zeichen >= 0xD800 && zeichen <= 0xDFFF)) return {0, 0};
+  return {laenge, zeichen};
+}
+
 }  // namespace
 
 std::string anzeigename(const std::filesystem::path& datei) {
-  return std::string(reinterpret_cast<const char*>(datei.u8string().c_str()));
+  // A name may hold any byte but "/" and NUL; a message must stay one line of valid UTF-8.
+  const std::string& roh = datei.native();
+  std::string name;
+  name.reserve(roh.size());
+  for (std::size_t i = 0; i < roh.size();) {
+    const auto [laenge, zeichen] = utf8_zeichen(roh, i);
+    if (laenge == 0) {
+      name += "\xEF\xBF\xBD";  // U+FFFD, the replacement character
+      ++i;
+      continue;
+    }
+    if (zeichen < 0x20 || (zeichen >= 0x7F && zeichen < 0xA0)) {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      switch (zeichen) {
+        case '\n': name += "\\n"; break;
+        case '\r': name += "\\r"; break;
+        case '\t': name += "\\t"; break;
+        default: name += {'\\', 'x', kHex[zeichen >> 4], kHex[zeichen & 0xF]};
+      }
+    } else {
+      name.append(roh, i, laenge);
+    }
+    i += laenge;
+  }
+  return name;
+}
+
+Zeilenende zeilenende(std::string_view text, std::size_t anfang) {
+  const auto ende = text.find_first_of("\r\n", anfang);
+  if (ende == std::string_view::npos) return {text.size(), text.size()};
+  const bool crlf = text[ende] == '\r' && ende + 1 < text.size() && text[ende + 1] == '\n';
+  return {ende, ende + (crlf ? 2 : 1)};
 }
 
 std::variant<std::vector<std::string>, Dateifehler> zeilen_lesen(const std::filesystem::path& datei,

@@ -1,8 +1,9 @@
 #pragma once
 // The data files are Windows-1252 text, one value per line, lines ended by CR LF. This is their only reader and
-// writer: reading takes only regular files of a sane size and splits lines (a lone LF is accepted too); writing
-// replaces a file only once the new content is safely on disk, so a failed write or a power cut never destroys the
-// old file, and the file keeps its permissions and the symbolic link that may point to it.
+// writer: reading takes only regular files of a sane size and splits lines (a lone LF or a lone CR, as other
+// editors write them, ends a line too); writing replaces a file only once the new content is safely on disk, so a
+// failed write or a power cut never destroys the old file, and the file keeps its permissions and the symbolic link
+// that may point to it.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,12 +26,13 @@ inline constexpr std::uintmax_t kHoechstensBytes = 64u * 1024 * 1024;
 inline constexpr std::size_t kHoechstensZeilen = 4u * 1024 * 1024;
 
 // The lines of a file, without their line ends. Devices, pipes and directories are refused, as are files beyond
-// `hoechstens_bytes` or kHoechstensZeilen lines; running out of memory comes back as a Dateifehler too.
+// `hoechstens_bytes` or of kHoechstensZeilen lines and more; running out of memory comes back as a Dateifehler too.
 std::variant<std::vector<std::string>, Dateifehler> zeilen_lesen(const std::filesystem::path& datei,
                                                                  std::uintmax_t hoechstens_bytes = kHoechstensBytes);
 
 // Writes the lines, each followed by CR LF, and flushes them to the disk; std::nullopt on success. A write-protected
-// file is refused and kept as it is.
+// file is refused and kept as it is. A symbolic link is followed to the file it names, which is created when it
+// does not exist yet. Temporary files that an interrupted save of the same file left behind are removed.
 std::optional<Dateifehler> zeilen_schreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen);
 
 // A line read as one field: leading blanks skipped; a field opened by a double quote runs to the last double quote
@@ -41,7 +43,15 @@ std::string_view feld_lesen(std::string_view zeile);
 // A count written as " 3 ": surrounding blanks ignored; nullopt when it is no whole number.
 std::optional<long> zahl_lesen(std::string_view feld);
 
-// A path for messages, in UTF-8.
+// A path for messages: valid UTF-8 on one line, control characters written as "\n", "\x1B", ..., bytes that are
+// no UTF-8 replaced by U+FFFD.
 std::string anzeigename(const std::filesystem::path& datei);
+
+// Where the line starting at `anfang` ends and where the next one starts; a line ends at CR LF, LF or a lone CR,
+// the last one also at the end of the text.
+struct Zeilenende {
+  std::size_t ende, naechste;
+};
+Zeilenende zeilenende(std::string_view text, std::size_t anfang);
 
 }  // namespace kw

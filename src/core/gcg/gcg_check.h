@@ -3,6 +3,7 @@
 // board, and compared with the score the record gives.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -24,8 +25,9 @@ struct Zugpruefung {
 
 struct Pruefung {
   std::vector<Zugpruefung> zuege;
-  std::array<int, 2> summe_aufgezeichnet{};  // each player's last recorded total
-  std::array<int, 2> summe_berechnet{};      // each player's computed scores added up
+  // Wide enough for the scores of every line a readable file can hold.
+  std::array<std::int64_t, 2> summe_aufgezeichnet{};  // each player's last recorded total
+  std::array<std::int64_t, 2> summe_berechnet{};      // each player's computed scores added up
   bool stimmt() const;
 };
 

@@ -170,13 +170,10 @@ class Leser {
     int nr = 0;
     std::size_t anfang = 0;
     while (anfang < inhalt.size()) {
-      auto ende = inhalt.find('\n', anfang);
-      if (ende == std::string_view::npos) ende = inhalt.size();
-      std::string_view roh = inhalt.substr(anfang, ende - anfang);
-      anfang = ende + 1;
+      const auto [ende, naechste] = zeilenende(inhalt, anfang);
+      const std::string zeile = dekodieren(inhalt.substr(anfang, ende - anfang));
+      anfang = naechste;
       ++nr;
-      if (!roh.empty() && roh.back() == '\r') roh.remove_suffix(1);
-      const std::string zeile = dekodieren(roh);
       if (auto f = zeile_lesen(zeile, nr)) return "Zeile " + std::to_string(nr) + ": " + f->text;
     }
     if (p_.zuege.empty()) return std::string("Die Datei enthält keinen Zug (keine Zeile, die mit „>“ beginnt).");
@@ -311,6 +308,12 @@ class Leser {
     if (!punkte) return Fehler{"Die Punkte " + zitat(w[i]) + " sind keine Zahl (z. B. „+10“)."};
     const auto summe = zahl(w[i + 1], true);
     if (!summe) return Fehler{"Der Spielstand " + zitat(w[i + 1]) + " ist keine Zahl."};
+    // No move of a real game comes near this; anything beyond is a damaged file, and sums stay far from overflow.
+    if (*punkte < -kHoechstensPunkte || *punkte > kHoechstensPunkte) {
+      const std::string grenze = std::to_string(kHoechstensPunkte);
+      return Fehler{"Die Punkte " + zitat(w[i]) + " liegen außerhalb jeder echten Partie (erlaubt sind -" + grenze +
+                    " bis +" + grenze + " je Zug)."};
+    }
     zug.punkte = *punkte;
     zug.summe = *summe;
     // Anything after the total (some programs list the cross words there) is comment.

@@ -63,7 +63,11 @@ struct Partie {
   std::vector<Zug> zuege;
 };
 
-// Reads the text of a GCG file: UTF-8, or Windows-1252 where a line is no valid UTF-8; CR LF or LF.
+// The most points a move line may record, either way.
+inline constexpr int kHoechstensPunkte = 10000;
+
+// Reads the text of a GCG file: UTF-8, or Windows-1252 where a line is no valid UTF-8; lines ended by CR LF, LF or
+// a lone CR.
 std::variant<Partie, std::string> gcg_lesen(std::string_view inhalt);
 
 // Reads the file; messages name the file too.
