@@ -174,7 +174,17 @@ std::vector<Bogen> breit_geordnet(const std::vector<Bogen>& alt) {
 
 }  // namespace
 
-Wortgraph::Wortgraph() : b_{0} {}
+Wortgraph::Wortgraph() : b_{0}, weiter_mit_{0} {}
+
+void Wortgraph::folgen_merken() {
+  weiter_mit_.assign(b_.size(), 0);
+  for (std::size_t i = 0; i < b_.size(); ++i) {
+    for (std::uint32_t k = ziel(b_[i]); k != 0; ++k) {
+      weiter_mit_[i] |= std::uint32_t{1} << buchstabe(b_[k]);
+      if (letzter(b_[k])) break;
+    }
+  }
+}
 
 std::optional<Wortgraph> Wortgraph::bauen(const std::vector<std::string>& woerter,
                                           const std::function<void(int)>& fortschritt,
@@ -214,6 +224,7 @@ std::optional<Wortgraph> Wortgraph::bauen(const std::vector<std::string>& woerte
   Wortgraph g;
   g.b_ = breit_geordnet(bauer.fertig());
   g.woerter_ = woerter.size();
+  g.folgen_merken();
   return g;
 }
 
@@ -229,6 +240,7 @@ std::optional<Wortgraph> Wortgraph::aus_boegen(std::vector<Bogen> boegen, std::s
   Wortgraph g;
   g.b_ = std::move(boegen);
   g.woerter_ = woerter;
+  g.folgen_merken();
   return g;
 }
 
