@@ -177,13 +177,15 @@ std::vector<Bogen> breit_geordnet(const std::vector<Bogen>& alt) {
 Wortgraph::Wortgraph() : b_{0}, weiter_mit_{0} {}
 
 void Wortgraph::folgen_merken() {
-  weiter_mit_.assign(b_.size(), 0);
-  for (std::size_t i = 0; i < b_.size(); ++i) {
-    for (std::uint32_t k = ziel(b_[i]); k != 0; ++k) {
-      weiter_mit_[i] |= std::uint32_t{1} << buchstabe(b_[k]);
-      if (letzter(b_[k])) break;
-    }
+  // First the symbols of every node, kept at its first arc, in one pass along the array; then each arc takes
+  // those of its target.
+  std::vector<std::uint32_t> knoten(b_.size(), 0);
+  for (std::size_t i = 1, anfang = 1; i < b_.size(); ++i) {
+    knoten[anfang] |= std::uint32_t{1} << buchstabe(b_[i]);
+    if (letzter(b_[i])) anfang = i + 1;
   }
+  weiter_mit_.resize(b_.size());
+  for (std::size_t i = 0; i < b_.size(); ++i) weiter_mit_[i] = ziel(b_[i]) == 0 ? 0 : knoten[ziel(b_[i])];
 }
 
 std::optional<Wortgraph> Wortgraph::bauen(const std::vector<std::string>& woerter,

@@ -61,7 +61,8 @@ class Wortgraph {
 
   const std::vector<Bogen>& boegen() const { return b_; }
   std::size_t woerter() const { return woerter_; }
-  std::size_t bytes() const { return b_.size() * sizeof(Bogen); }
+  // The memory the graph takes: its arcs and what follows each.
+  std::size_t bytes() const { return b_.size() * sizeof(Bogen) + weiter_mit_.size() * sizeof(std::uint32_t); }
 
  private:
   void folgen_merken();
