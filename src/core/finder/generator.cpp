@@ -41,7 +41,7 @@ class Suche {
       }
       const int k = buchstaben_code(stein.buchstabe);
       if (k == 0) continue;
-      ++anzahl_[k];
+      ++rest_[k];
       wert_[k] = stein.wert;
       noch_da_ |= Buchstabenmenge{1} << k;
     }
@@ -108,15 +108,15 @@ class Suche {
       const int k = Wortgraph::buchstabe(b);
       if ((erlaubt >> k) & 1u) {
         // A letter beyond the rack's own tiles of it takes a blank.
-        const bool mit_blanko = benutzt_[k] >= anzahl_[k];
-        ++benutzt_[k];
+        const int eigene = rest_[k]--;
+        const bool mit_blanko = eigene <= 0;
         bedarf_ += mit_blanko;
-        if (benutzt_[k] == anzahl_[k]) noch_da_ &= ~(Buchstabenmenge{1} << k);
+        if (eigene == 1) noch_da_ &= ~(Buchstabenmenge{1} << k);
         code_[pos] = static_cast<std::uint8_t>(k);
         weiter(pos, i, nach_links, gelegt(sum, f, wert_[k]));
-        if (benutzt_[k] == anzahl_[k]) noch_da_ |= Buchstabenmenge{1} << k;
+        if (eigene == 1) noch_da_ |= Buchstabenmenge{1} << k;
         bedarf_ -= mit_blanko;
-        --benutzt_[k];
+        ++rest_[k];
       }
       if (Wortgraph::letzter(b) || k >= hoechster) break;
     }
@@ -211,7 +211,7 @@ class Suche {
     if (j == gelegt_) {
       for (int i = 0; i < gelegt_; ++i) {
         const int k = z.steine[static_cast<std::size_t>(i)] & ~Zug::kBlankoBit;
-        if (benutzt_[k] - blanko_fuer_[k] > anzahl_[k]) return;
+        if (rest_[k] + blanko_fuer_[k] < 0) return;
       }
       z.punkte = static_cast<std::int16_t>(punkte);
       ziel_.push_back(z);
@@ -231,7 +231,6 @@ class Suche {
   const Wortgraph& g_;
   const Stellung& s_;
   std::vector<Zug>& ziel_;
-  std::array<int, kBuchstaben + 1> anzahl_{};  // the rack's tiles of each letter
   std::array<int, kBuchstaben + 1> wert_{};    // their value; 0 for letters the rack lacks (only a blank lays them)
   int blankos_ = 0;
   bool anschluss_pruefen_ = false;
@@ -246,7 +245,8 @@ class Suche {
   int gelegt_ = 0;
   std::array<std::uint8_t, kHoechstensSteine> neu_{};  // squares of the line laid on, in the order laid
   std::array<std::uint8_t, 15> code_{};                 // letter laid on each of them
-  std::array<int, kBuchstaben + 1> benutzt_{};          // letters laid so far
+  std::array<int, kBuchstaben + 1> rest_{};             // the rack's own tiles of each letter not yet laid;
+                                                        // below 0 by the blanks the letter takes
   std::array<int, kBuchstaben + 1> blanko_fuer_{};      // blanks standing for each letter in the choice at hand
   int bedarf_ = 0;                                      // blanks the letters laid so far need at least
   Buchstabenmenge noch_da_ = 0;                         // letters with a tile of their own left on the rack
