@@ -3,7 +3,6 @@
 // benchmark skips itself when /usr/share/dict/ngerman is not installed (Debian package wngerman).
 
 #include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -52,7 +51,8 @@ std::vector<finder::Stellung> mittelspiel(int blankos) {
     auto s = finder::stellung_aus(st);
     int fest = 0;
     for (int n = 1; n <= kFelder; ++n) fest += !s.feld_frei(n);
-    const bool ohne_blanko = std::none_of(s.bank.begin(), s.bank.end(), [](const auto& b) { return b.buchstabe == '_'; });
+    const bool ohne_blanko =
+        std::none_of(s.bank.begin(), s.bank.end(), [](const auto& b) { return b.buchstabe == '_'; });
     if (fest >= 30 && s.bank.size() == 7 && ohne_blanko) stellungen.push_back(s);
   }
   for (const char* bank : {"EARNSTI", "UGLHMOE"}) {

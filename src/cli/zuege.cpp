@@ -33,7 +33,8 @@ constexpr std::string_view kErklaerung =
 std::filesystem::path vorhandenes_spiele_verzeichnis() {
   std::error_code ec;
   const auto programm = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec && std::filesystem::is_directory(programm.parent_path() / "Spiele", ec)) return programm.parent_path() / "Spiele";
+  if (!ec && std::filesystem::is_directory(programm.parent_path() / "Spiele", ec))
+    return programm.parent_path() / "Spiele";
   std::filesystem::path daten;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
     daten = xdg;

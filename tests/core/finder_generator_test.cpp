@@ -28,7 +28,8 @@ std::string text(const test::Zugschluessel& k) {
 }
 
 // Names every move one side has and the other lacks or scores differently.
-std::string unterschiede(const std::map<test::Zugschluessel, int>& finder, const std::map<test::Zugschluessel, int>& brute) {
+std::string unterschiede(const std::map<test::Zugschluessel, int>& finder,
+                         const std::map<test::Zugschluessel, int>& brute) {
   std::ostringstream aus;
   int n = 0;
   for (const auto& [k, p] : brute) {
@@ -144,7 +145,8 @@ TEST(ZugfinderHausregeln, GeltenAuchInSeltenenStellungen) {
     test::saeckchen_leeren_bis(st, f.im_saeckchen);
     // The rules only count the bag: with tiles on the board it reaches 95 again only by tiles put back twice.
     for (int i = 1; steine_im_saeckchen(st) < f.im_saeckchen; ++i) {
-      if (!st.s[static_cast<std::size_t>(i)].satz.hat_stein()) st.s[static_cast<std::size_t>(i)] = st.o[static_cast<std::size_t>(i)];
+      if (!st.s[static_cast<std::size_t>(i)].satz.hat_stein())
+        st.s[static_cast<std::size_t>(i)] = st.o[static_cast<std::size_t>(i)];
     }
     ASSERT_EQ(steine_im_saeckchen(st), f.im_saeckchen) << f.name;
     const auto brute = test::brute_force(st, w);
@@ -222,9 +224,11 @@ TEST(ZugfinderVorschlag, NenntPositionWortPunkteUndRest) {
   EXPECT_EQ(finder::wort_utf8(*blanko), "HAUSeS");
   EXPECT_EQ(finder::rest_utf8(*blanko), "EX");
   // A single tile forming a word only downwards is proposed down; "ES" below the S of HAUS.
-  const auto einzeln = std::find_if(v.begin(), v.end(), [](const Vorschlag& x) { return x.steine.size() == 1 && x.wort == "SE"; });
+  const auto einzeln =
+      std::find_if(v.begin(), v.end(), [](const Vorschlag& x) { return x.steine.size() == 1 && x.wort == "SE"; });
   EXPECT_EQ(einzeln, v.end());
-  const auto runter = std::find_if(v.begin(), v.end(), [](const Vorschlag& x) { return x.steine.size() == 1 && !x.waagrecht; });
+  const auto runter =
+      std::find_if(v.begin(), v.end(), [](const Vorschlag& x) { return x.steine.size() == 1 && !x.waagrecht; });
   ASSERT_NE(runter, v.end());
   EXPECT_EQ(runter->wort, "ES");
 }

@@ -19,14 +19,16 @@ std::string cp(std::string_view utf8) { return *cp1252::aus_utf8(utf8); }
 
 TEST(WortNormalisieren, GrossSzGefaltetUndLaengeGeprueft) {
   struct Fall {
-    std::string zeile;  // UTF-8 unless noted
+    std::string zeile;                // UTF-8 unless noted
     std::optional<std::string> wort;  // UTF-8, as it comes back in Windows-1252
   };
   const Fall faelle[] = {
       {"Haus", "HAUS"},
       {"straße", "STRASSE"},
       {"Fuß", "FUSS"},
-      {"\xE1\xBA\x9E" "ER", "SSER"},  // capital sharp s
+      {"\xE1\xBA\x9E"
+       "ER",
+       "SSER"},  // capital sharp s
       {"Äpfel", "ÄPFEL"},
       {"übermütig", "ÜBERMÜTIG"},
       {"Café", "CAFE"},
@@ -39,9 +41,9 @@ TEST(WortNormalisieren, GrossSzGefaltetUndLaengeGeprueft) {
       {"a", std::nullopt},
       {"", std::nullopt},
       {"   ", std::nullopt},
-      {"Donaudampfschif", "DONAUDAMPFSCHIF"},     // fifteen letters
-      {"Donaudampfschiff", std::nullopt},         // sixteen
-      {"Großstadtstraße", std::nullopt},          // fifteen characters, seventeen letters
+      {"Donaudampfschif", "DONAUDAMPFSCHIF"},  // fifteen letters
+      {"Donaudampfschiff", std::nullopt},      // sixteen
+      {"Großstadtstraße", std::nullopt},       // fifteen characters, seventeen letters
       {"Haus-Tür", std::nullopt},
       {"O'Neill", std::nullopt},
       {"Haus Tür", std::nullopt},
@@ -74,7 +76,8 @@ TEST(Tausenderpunkte, WieDasFensterZaehlt) {
 
 class Wortlisten : public test::MitVerzeichnis {
  protected:
-  finder::Wortsammlung lesen(const std::vector<finder::Wortquelle>& q, std::size_t hoechstens = finder::kHoechstensWoerter) {
+  finder::Wortsammlung lesen(const std::vector<finder::Wortquelle>& q,
+                             std::size_t hoechstens = finder::kHoechstensWoerter) {
     return *finder::listen_lesen(q, {}, nullptr, hoechstens);
   }
 };
@@ -148,7 +151,8 @@ TEST_F(Wortlisten, RiesigeZeilenUndZuVieleWoerterBleibenBegrenzt) {
   EXPECT_EQ(s.bericht.listen[0].uebergangen, 2u);
 
   std::string viele;
-  for (int i = 0; i < 2600; ++i) viele += std::string{char('A' + i / 100 % 26), char('A' + i / 10 % 10), char('A' + i % 10)} + "\n";
+  for (int i = 0; i < 2600; ++i)
+    viele += std::string{char('A' + i / 100 % 26), char('A' + i / 10 % 10), char('A' + i % 10)} + "\n";
   schreibe(pfad("viele.txt"), viele);
   s = lesen(finder::nur_diese_quellen({pfad("viele.txt")}), 1000);
   EXPECT_EQ(s.woerter.size(), 1000u);
@@ -196,7 +200,8 @@ TEST_F(Listeneinstellung, AktiveQuellenInIhrerReihenfolge) {
   schreibe(pfad("system.txt"), "Haus\n");
   const auto q = finder::aktive_quellen(dir_, {pfad("b.txt"), pfad("system.txt"), pfad("b.txt")}, pfad("system.txt"));
   ASSERT_EQ(q.size(), 3u);
-  EXPECT_EQ(q[0], (finder::Wortquelle{dir_ / std::filesystem::path(u8"mein_wörterbuch.txt"), finder::Quellenart::eigene}));
+  EXPECT_EQ(q[0],
+            (finder::Wortquelle{dir_ / std::filesystem::path(u8"mein_wörterbuch.txt"), finder::Quellenart::eigene}));
   EXPECT_EQ(q[1], (finder::Wortquelle{pfad("system.txt"), finder::Quellenart::system}));
   EXPECT_EQ(q[2], (finder::Wortquelle{pfad("b.txt"), finder::Quellenart::weitere}));
   // Without the system list installed, and without a Spiele directory.

@@ -38,7 +38,8 @@ TEST_F(Zugvorschlaege, ZeigtDieBestenZuegeDerSpieldatei) {
   auto zeilen = [&](std::size_t n) {
     std::string text;
     for (std::size_t i = 0; i < n; ++i) {
-      text += finder::position_text(alle[i]) + " " + finder::wort_utf8(alle[i]) + " " + std::to_string(alle[i].punkte) + "\n";
+      text += finder::position_text(alle[i]) + " " + finder::wort_utf8(alle[i]) + " " + std::to_string(alle[i].punkte) +
+              "\n";
     }
     return text;
   };
@@ -63,7 +64,8 @@ TEST_F(Zugvorschlaege, FehlerUndAufrufe) {
       {"--zuege " + spiel + liste + " --liste " + pfad("fehlt.txt").string(), 1,
        "„" + pfad("fehlt.txt").string() + "“ gibt es nicht"},
       {"--zuege " + pfad("fehlt.txt").string() + liste, 1, "kann nicht gelesen werden"},
-      {"--zuege " + spiel + " --liste " + pfad("fehlt.txt").string(), 1, "Keine Wortliste enthält ein brauchbares Wort"},
+      {"--zuege " + spiel + " --liste " + pfad("fehlt.txt").string(), 1,
+       "Keine Wortliste enthält ein brauchbares Wort"},
       {"--zuege", 2, "„--zuege“ braucht einen Wert"},
       {liste.substr(1), 2, "unbekannte Option „--liste“"},  // without --zuege the scorer's own options
       {"--zuege " + spiel + " --anzahl zwei", 2, "--anzahl erwartet eine Zahl"},

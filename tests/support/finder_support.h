@@ -39,7 +39,12 @@ inline std::vector<std::string> kunstwoerter(std::uint32_t saat, std::size_t anz
   std::set<std::string> woerter;
   while (woerter.size() < anzahl) {
     const int r = static_cast<int>(zufall() % 100);
-    const std::size_t laenge = r < 25 ? 2 : r < 50 ? 3 : r < 70 ? 4 : r < 85 ? 5 : r < 95 ? 2 + zufall() % 7 : 9 + zufall() % 7;
+    const std::size_t laenge = r < 25   ? 2
+                               : r < 50 ? 3
+                               : r < 70 ? 4
+                               : r < 85 ? 5
+                               : r < 95 ? 2 + zufall() % 7
+                                        : 9 + zufall() % 7;
     std::string w;
     for (std::size_t i = 0; i < laenge; ++i) w += beutel[zufall() % beutel.size()];
     woerter.insert(w);
@@ -127,8 +132,7 @@ inline std::map<Zugschluessel, int> brute_force(const Spielbrett& b, const std::
             anschluss |= (sp > 1 && fest(n - 1)) || (sp < 15 && fest(n + 1)) || (n > 15 && fest(n - 15)) ||
                          (n <= kFelder - 15 && fest(n + 15));
           }
-          if (frei.empty() || frei.size() > 7 || static_cast<int>(frei.size()) > auf_der_bank || !anschluss ||
-              !mitte) {
+          if (frei.empty() || frei.size() > 7 || static_cast<int>(frei.size()) > auf_der_bank || !anschluss || !mitte) {
             continue;
           }
           // The squares of the span as offsets: the fixed letters to match, the free squares to fill.
@@ -161,7 +165,8 @@ inline std::map<Zugschluessel, int> brute_force(const Spielbrett& b, const std::
             if (ohne > blankos) continue;
             std::string noetig;
             for (int i : offen) noetig += w[static_cast<std::size_t>(i)];
-            for (std::size_t i = 0; i < frei.size() && passt; ++i) passt = quer_erlaubt(frei[i], noetig[i], 16 - schritt);
+            for (std::size_t i = 0; i < frei.size() && passt; ++i)
+              passt = quer_erlaubt(frei[i], noetig[i], 16 - schritt);
             if (!passt) continue;
             // Every set of new tiles that blanks may take: at most as many as there are, and the rack must have
             // the rest.

@@ -25,9 +25,9 @@ struct Linienfeld {
 
 // The points gathered along the path so far.
 struct Summen {
-  int haupt = 0;      // main word: values times letter premiums
-  int faktor = 1;     // main word: word premiums
-  int kreuz = 0;      // cross words, complete
+  int haupt = 0;   // main word: values times letter premiums
+  int faktor = 1;  // main word: word premiums
+  int kreuz = 0;   // cross words, complete
   bool anschluss = false;
 };
 
@@ -61,7 +61,8 @@ class Suche {
           const auto& f = s_.felder[static_cast<std::size_t>(n)];
           auto& z = zeile_[i];
           // A blank fixed without a letter is in no word of the lists: a letter number no arc carries.
-          z.buchstabe = f.buchstabe == 0 ? 0 : (buchstaben_code(f.buchstabe) ? buchstaben_code(f.buchstabe) : kKeinBuchstabe);
+          const int k = buchstaben_code(f.buchstabe);
+          z.buchstabe = f.buchstabe == 0 ? 0 : (k != 0 ? k : kKeinBuchstabe);
           z.punkte = f.wert * f.bfaktor;
           z.bfaktor = f.bfaktor;
           z.wfaktor = f.wfaktor;
@@ -231,7 +232,7 @@ class Suche {
   const Wortgraph& g_;
   const Stellung& s_;
   std::vector<Zug>& ziel_;
-  std::array<int, kBuchstaben + 1> wert_{};    // their value; 0 for letters the rack lacks (only a blank lays them)
+  std::array<int, kBuchstaben + 1> wert_{};  // their value; 0 for letters the rack lacks (only a blank lays them)
   int blankos_ = 0;
   bool anschluss_pruefen_ = false;
 
@@ -244,12 +245,12 @@ class Suche {
   // The path being searched.
   int gelegt_ = 0;
   std::array<std::uint8_t, kHoechstensSteine> neu_{};  // squares of the line laid on, in the order laid
-  std::array<std::uint8_t, 15> code_{};                 // letter laid on each of them
-  std::array<int, kBuchstaben + 1> rest_{};             // the rack's own tiles of each letter not yet laid;
-                                                        // below 0 by the blanks the letter takes
-  std::array<int, kBuchstaben + 1> blanko_fuer_{};      // blanks standing for each letter in the choice at hand
-  int bedarf_ = 0;                                      // blanks the letters laid so far need at least
-  Buchstabenmenge noch_da_ = 0;                         // letters with a tile of their own left on the rack
+  std::array<std::uint8_t, 15> code_{};                // letter laid on each of them
+  std::array<int, kBuchstaben + 1> rest_{};            // the rack's own tiles of each letter not yet laid;
+                                                       // below 0 by the blanks the letter takes
+  std::array<int, kBuchstaben + 1> blanko_fuer_{};     // blanks standing for each letter in the choice at hand
+  int bedarf_ = 0;                                     // blanks the letters laid so far need at least
+  Buchstabenmenge noch_da_ = 0;                        // letters with a tile of their own left on the rack
 };
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace kw::finder {
 inline constexpr int kBuchstaben = 29;
 
 using Buchstabenmenge = std::uint32_t;
-inline constexpr Buchstabenmenge kAlleBuchstaben = ((Buchstabenmenge{1} << (kBuchstaben + 1)) - 1) & ~Buchstabenmenge{1};
+inline constexpr Buchstabenmenge kAlleBuchstaben =
+    ((Buchstabenmenge{1} << (kBuchstaben + 1)) - 1) & ~Buchstabenmenge{1};
 
 // Windows-1252 letter, capital or small (a blank's letter), to its number; 0 for anything else.
 constexpr int buchstaben_code(char c) {
@@ -18,9 +19,12 @@ constexpr int buchstaben_code(char c) {
   if (b >= 'A' && b <= 'Z') return b - 'A' + 1;
   if (b >= 'a' && b <= 'z') return b - 'a' + 1;
   switch (b) {
-    case 0xC4: case 0xE4: return 27;  // Ä ä
-    case 0xD6: case 0xF6: return 28;  // Ö ö
-    case 0xDC: case 0xFC: return 29;  // Ü ü
+    case 0xC4:
+    case 0xE4: return 27;  // Ä ä
+    case 0xD6:
+    case 0xF6: return 28;  // Ö ö
+    case 0xDC:
+    case 0xFC: return 29;  // Ü ü
     default: return 0;
   }
 }

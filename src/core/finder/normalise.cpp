@@ -7,14 +7,14 @@
 namespace kw::finder {
 namespace {
 
-// Base letters of U+0100..U+017F (Latin Extended-A) in pairs of capital and small; '*' marks the ligatures and
-// '-' what has no plain letter.
+// Base letters of U+0100..U+017F (Latin Extended-A), mostly in pairs of capital and small; '*' marks the two
+// ligatures IJ and OE.
 constexpr std::string_view kErweitert =
     "AAAAAACCCCCCCCDDDDEEEEEEEEEEGGGGGGGGHHHHIIIIIIIIII**JJKKKLLLLLLLLLLNNNNNNNNNOOOOOO**RRRRRRSSSSSSSSTTTTTTUUUUUU"
     "UUUUUUWWYYYZZZZZZS";
 static_assert(kErweitert.size() == 0x80);
 
-// Appends the capital letters of one character of a word (Windows-1252 bytes); false when it cannot be part of one.
+// Appends the capitals (Windows-1252) of one character of a word; false when it cannot be part of one.
 bool anhaengen(char32_t cp, std::string& wort) {
   if (cp >= 'a' && cp <= 'z') cp -= 0x20;
   if (cp >= 'A' && cp <= 'Z') {

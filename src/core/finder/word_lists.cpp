@@ -167,11 +167,14 @@ std::optional<Wortsammlung> listen_lesen(const std::vector<Wortquelle>& quellen,
     } else {
       b.gelesen = true;
       if (leser.binaer()) {
-        b.meldung = genannt(q.datei) + " ist keine Textdatei (sie enthält Nullbytes) und wird nicht als Wortliste "
-                    "gelesen; " + zeilen_text(b.uebergangen) + " übergangen.";
+        b.meldung = genannt(q.datei) +
+                    " ist keine Textdatei in UTF-8 oder Windows-1252 (sie enthält Nullbytes) "
+                    "und wird nicht als Wortliste gelesen; " +
+                    zeilen_text(b.uebergangen) + " übergangen.";
       } else if (leser.voll()) {
         b.meldung = genannt(q.datei) + " enthält mehr als " + mit_tausenderpunkten(hoechstens) +
-                    " verschiedene Wörter; nur so viele werden verwendet, " + zeilen_text(b.uebergangen) + " übergangen.";
+                    " verschiedene Wörter; nur so viele werden verwendet, " + zeilen_text(b.uebergangen) +
+                    " übergangen.";
       } else if (woerter.empty()) {
         b.meldung = genannt(q.datei) + " enthält kein brauchbares Wort (2 bis 15 Buchstaben A–Z, Ä, Ö, Ü); " +
                     zeilen_text(b.uebergangen) + " übergangen.";

@@ -14,7 +14,8 @@ std::filesystem::path aus_utf8(const std::string& zeile) {
 }
 
 void einmal_anhaengen(std::vector<Wortquelle>& quellen, const std::filesystem::path& datei, Quellenart art) {
-  const bool schon_da = std::any_of(quellen.begin(), quellen.end(), [&](const Wortquelle& q) { return q.datei == datei; });
+  const bool schon_da =
+      std::any_of(quellen.begin(), quellen.end(), [&](const Wortquelle& q) { return q.datei == datei; });
   if (!schon_da) quellen.push_back({datei, art});
 }
 
