@@ -27,7 +27,7 @@ constexpr std::string_view kErklaerung =
     "  --anzahl N          die besten N Züge zeigen (Vorgabe 20; 0: alle)\n"
     "\n"
     "Rückgabewert: 0, wenn alles gelesen wurde; 1, wenn die Spieldatei oder eine Wortliste nicht gelesen werden\n"
-    "konnte; 2 bei falschem Aufruf.\n";
+    "konnte oder eine Wortliste kein brauchbares Wort enthält; 2 bei falschem Aufruf.\n";
 
 // The window's Spiele directory, as it chooses it, but only when it is there: a query creates nothing.
 std::filesystem::path vorhandenes_spiele_verzeichnis() {
@@ -78,7 +78,8 @@ int zuege_zeigen(const Zugsuche& suche, std::ostream& aus, std::ostream& fehler)
   for (const auto& l : bericht.listen) {
     if (l.meldung.empty()) continue;
     fehler << "kachelwort-rechner: " << l.meldung << '\n';
-    if (!l.gelesen) status = 1;
+    // A list that gave nothing (missing, unreadable, binary, no word) fails the call; a capped one does not.
+    if (l.woerter == 0) status = 1;
   }
   if (!bereit.cache_meldung.empty()) fehler << "kachelwort-rechner: " << bereit.cache_meldung << '\n';
   if (bericht.woerter == 0) {

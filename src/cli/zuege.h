@@ -18,7 +18,7 @@ struct Zugsuche {
 
 // Prints one move a line, best first: position, word (blanks in small letters), points as the last field.
 // Messages about lists go to `fehler`. Returns the exit status: 0, or 1 when the game file or a word list could
-// not be read.
+// not be read or gave no word.
 int zuege_zeigen(const Zugsuche& suche, std::ostream& aus, std::ostream& fehler);
 
 // The whole command line of a call that holds "--zuege"; the usage and status 2 when it is wrong.

@@ -55,6 +55,7 @@ TEST_F(Zugvorschlaege, ZeigtDieBestenZuegeDerSpieldatei) {
 TEST_F(Zugvorschlaege, FehlerUndAufrufe) {
   const std::string spiel = std::string(KW_TESTDATEN) + "/laufendes_spiel.txt";
   const std::string liste = " --liste " + pfad("liste.txt").string();
+  schreibe(pfad("binaer.bin"), std::string("HAUS\0\1\2\n", 8));
   struct Fall {
     std::string argumente;
     int status;
@@ -66,6 +67,7 @@ TEST_F(Zugvorschlaege, FehlerUndAufrufe) {
       {"--zuege " + pfad("fehlt.txt").string() + liste, 1, "kann nicht gelesen werden"},
       {"--zuege " + spiel + " --liste " + pfad("fehlt.txt").string(), 1,
        "Keine Wortliste enthält ein brauchbares Wort"},
+      {"--zuege " + spiel + liste + " --liste " + pfad("binaer.bin").string(), 1, "ist keine Textdatei"},
       {"--zuege", 2, "„--zuege“ braucht einen Wert"},
       {liste.substr(1), 2, "unbekannte Option „--liste“"},  // without --zuege the scorer's own options
       {"--zuege " + spiel + " --anzahl zwei", 2, "--anzahl erwartet eine Zahl"},
