@@ -175,18 +175,26 @@ std::vector<Bogen> breit_geordnet(const std::vector<Bogen>& alt) {
 
 }  // namespace
 
-Wortgraph::Wortgraph() : b_{0}, weiter_mit_{0} {}
+Wortgraph::Wortgraph() : e_{0} {}
 
-void Wortgraph::folgen_merken() {
+void Wortgraph::aufnehmen(const std::vector<Bogen>& b) {
   // First the symbols of every node, kept at its first arc, in one pass along the array; then each arc takes
   // those of its target.
-  std::vector<std::uint32_t> knoten(b_.size(), 0);
-  for (std::size_t i = 1, anfang = 1; i < b_.size(); ++i) {
-    knoten[anfang] |= std::uint32_t{1} << buchstabe(b_[i]);
-    if (letzter(b_[i])) anfang = i + 1;
+  std::vector<std::uint32_t> knoten(b.size(), 0);
+  for (std::size_t i = 1, anfang = 1; i < b.size(); ++i) {
+    knoten[anfang] |= std::uint32_t{1} << buchstabe(b[i]);
+    if (letzter(b[i])) anfang = i + 1;
   }
-  weiter_mit_.resize(b_.size());
-  for (std::size_t i = 0; i < b_.size(); ++i) weiter_mit_[i] = ziel(b_[i]) == 0 ? 0 : knoten[ziel(b_[i])];
+  e_.resize(b.size());
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    e_[i] = b[i] | (static_cast<std::uint64_t>(ziel(b[i]) == 0 ? 0 : knoten[ziel(b[i])]) << 32);
+  }
+}
+
+std::vector<Wortgraph::Bogen> Wortgraph::boegen() const {
+  std::vector<Bogen> b(e_.size());
+  for (std::size_t i = 0; i < e_.size(); ++i) b[i] = bogen(static_cast<std::uint32_t>(i));
+  return b;
 }
 
 std::optional<Wortgraph> Wortgraph::bauen(const std::vector<std::string>& woerter,
@@ -225,9 +233,8 @@ std::optional<Wortgraph> Wortgraph::bauen(const std::vector<std::string>& woerte
     if (fortschritt) fortschritt(x * 100 / kBuchstaben);
   }
   Wortgraph g;
-  g.b_ = breit_geordnet(bauer.fertig());
+  g.aufnehmen(breit_geordnet(bauer.fertig()));
   g.woerter_ = woerter.size();
-  g.folgen_merken();
   return g;
 }
 
@@ -241,9 +248,8 @@ std::optional<Wortgraph> Wortgraph::aus_boegen(std::vector<Bogen> boegen, std::s
     if (ziel(b) >= n || buchstabe(b) > kBuchstaben) return std::nullopt;
   }
   Wortgraph g;
-  g.b_ = std::move(boegen);
+  g.aufnehmen(boegen);
   g.woerter_ = woerter;
-  g.folgen_merken();
   return g;
 }
 
@@ -257,9 +263,9 @@ bool Wortgraph::enthaelt(std::string_view wort) const {
     if (k == 0) return false;
     bogen_nr = folge(knoten, k);
     if (bogen_nr == 0) return false;
-    knoten = ziel(b_[bogen_nr]);
+    knoten = ziel(bogen(bogen_nr));
   }
-  return endet(b_[bogen_nr]);
+  return endet(bogen(bogen_nr));
 }
 
 }  // namespace kw::finder

@@ -44,31 +44,34 @@ class Wortgraph {
   bool enthaelt(std::string_view wort) const;
 
   // The first arc of the root node; 0 for a graph without words.
-  std::uint32_t wurzel() const { return b_[0] >> 7; }
+  std::uint32_t wurzel() const { return bogen(0) >> 7; }
   // The arc for letter k among the arcs of the node starting at `knoten`; 0 when there is none.
   std::uint32_t folge(std::uint32_t knoten, int k) const {
     if (knoten == 0) return 0;
     for (std::uint32_t i = knoten;; ++i) {
-      const Bogen b = b_[i];
+      const Bogen b = bogen(i);
       if (buchstabe(b) == k) return i;
       if (letzter(b)) return 0;
     }
   }
-  Bogen bogen(std::uint32_t i) const { return b_[i]; }
+  Bogen bogen(std::uint32_t i) const { return static_cast<Bogen>(e_[i]); }
   // The symbols on the arcs of the node arc i leads to, bit k for letter k and bit 0 for the separator: a search
   // sees whether a path can go on at all before it fetches that node.
-  std::uint32_t weiter_mit(std::uint32_t i) const { return weiter_mit_[i]; }
+  std::uint32_t weiter_mit(std::uint32_t i) const { return static_cast<std::uint32_t>(e_[i] >> 32); }
 
-  const std::vector<Bogen>& boegen() const { return b_; }
+  // The arcs alone, as the cache file keeps them.
+  std::vector<Bogen> boegen() const;
   std::size_t woerter() const { return woerter_; }
   // The memory the graph takes: its arcs and what follows each.
-  std::size_t bytes() const { return b_.size() * sizeof(Bogen) + weiter_mit_.size() * sizeof(std::uint32_t); }
+  std::size_t bytes() const { return e_.size() * sizeof(std::uint64_t); }
 
  private:
-  void folgen_merken();
+  // Keeps the arcs, each beside the symbols that can follow it.
+  void aufnehmen(const std::vector<Bogen>& boegen);
 
-  std::vector<Bogen> b_;
-  std::vector<std::uint32_t> weiter_mit_;
+  // Arc i in the low half, weiter_mit(i) in the high half: a search reading an arc has what follows it in the same
+  // cache line.
+  std::vector<std::uint64_t> e_;
   std::size_t woerter_ = 0;
 };
 
