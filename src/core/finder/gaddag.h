@@ -1,8 +1,9 @@
 #pragma once
 // The word graph: a minimised GADDAG in one flat array of 32-bit arcs. For every word w and every split
 // w = u·v (u not empty) it holds the path reverse(u) ◇ v, and reverse(w) without the separator; a move generator
-// can so start at any square of a word and grow it left, then right. Equal tails share their nodes, which keeps the
-// system's German list (about 330,000 words) in a few megabytes.
+// can so start at any square of a word and grow it left, then right. Equal tails share their nodes: the system's
+// German list (about 300,000 words of 2..15 letters) takes 1.3 million arcs, 5 MB, and 10 MB in memory with the
+// letters that can follow each arc.
 //
 // An arc: bits 0..4 the letter (1..29; 0 is the separator ◇), bit 5 "a word ends here", bit 6 "last arc of its
 // node", bits 7..31 the index of the first arc of the node it leads to (0: none). Arc 0 points to the root node.
