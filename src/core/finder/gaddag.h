@@ -9,6 +9,7 @@
 // node", bits 7..31 the index of the first arc of the node it leads to (0: none). Arc 0 points to the root node.
 
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -57,8 +58,13 @@ class Wortgraph {
   }
   Bogen bogen(std::uint32_t i) const { return static_cast<Bogen>(e_[i]); }
   // The symbols on the arcs of the node arc i leads to, bit k for letter k and bit 0 for the separator: a search
-  // sees whether a path can go on at all before it fetches that node.
+  // sees whether a path can go on at all before it fetches that node. Arc 0 gives the root's.
   std::uint32_t weiter_mit(std::uint32_t i) const { return static_cast<std::uint32_t>(e_[i] >> 32); }
+  // The arc for symbol k (which must be among `symbole`) of the node starting at `knoten` whose symbols are
+  // `symbole`: the arcs are sorted by symbol, so its place is the number of smaller symbols.
+  static std::uint32_t bogen_fuer(std::uint32_t knoten, std::uint32_t symbole, int k) {
+    return knoten + static_cast<std::uint32_t>(std::popcount(symbole & ((std::uint32_t{1} << k) - 1)));
+  }
 
   // The arcs alone, as the cache file keeps them.
   std::vector<Bogen> boegen() const;

@@ -75,7 +75,7 @@ class Suche {
         for (int a = 0; a < 15; ++a) {
           if (!zeile_[a].anker) continue;
           anker_ = a;
-          erzeugen(a, g_.wurzel(), true, Summen{});
+          if (g_.weiter_mit(0) & passt_auf(a)) erzeugen(a, g_.wurzel(), g_.weiter_mit(0), true, Summen{});
         }
       }
     }
@@ -87,39 +87,30 @@ class Suche {
   // Lays the next letter on square `pos` of the line, going left from the anchor or right after the separator.
   // The path is searched once per word: which of its letters are blanks is only decided when a word is recorded,
   // so a rack with blanks does not search the same path once for every way of spending them.
-  void erzeugen(int pos, std::uint32_t knoten, bool nach_links, Summen sum) {
+  // `symbole` are those on the arcs of `knoten`, so the arc of each fitting letter is found without a search.
+  void erzeugen(int pos, std::uint32_t knoten, std::uint32_t symbole, bool nach_links, Summen sum) {
     const Linienfeld& f = zeile_[pos];
     if (f.buchstabe != 0) {
-      const auto bogen = g_.folge(knoten, f.buchstabe);
-      if (!bogen) return;
       sum.haupt += f.punkte;
       sum.faktor *= f.wfaktor;
       sum.anschluss = true;
-      weiter(pos, bogen, nach_links, sum);
+      weiter(pos, Wortgraph::bogen_fuer(knoten, symbole, f.buchstabe), nach_links, sum);
       return;
     }
-    if (gelegt_ == kHoechstensSteine) return;
-    const Buchstabenmenge erlaubt = f.quer.erlaubt & (bedarf_ < blankos_ ? kAlleBuchstaben : noch_da_);
-    if (erlaubt == 0 || knoten == 0) return;
-    // The arcs are sorted by letter: none after the last allowed letter can fit.
-    const int hoechster = 31 - std::countl_zero(erlaubt);
+    Buchstabenmenge treffer = symbole & passt_auf(pos);
     neu_[gelegt_++] = static_cast<std::uint8_t>(pos);
-    for (std::uint32_t i = knoten;; ++i) {
-      const auto b = g_.bogen(i);
-      const int k = Wortgraph::buchstabe(b);
-      if ((erlaubt >> k) & 1u) {
-        // A letter beyond the rack's own tiles of it takes a blank.
-        const int eigene = rest_[k]--;
-        const bool mit_blanko = eigene <= 0;
-        bedarf_ += mit_blanko;
-        if (eigene == 1) noch_da_ &= ~(Buchstabenmenge{1} << k);
-        code_[pos] = static_cast<std::uint8_t>(k);
-        weiter(pos, i, nach_links, gelegt(sum, f, wert_[k]));
-        if (eigene == 1) noch_da_ |= Buchstabenmenge{1} << k;
-        bedarf_ -= mit_blanko;
-        ++rest_[k];
-      }
-      if (Wortgraph::letzter(b) || k >= hoechster) break;
+    for (; treffer != 0; treffer &= treffer - 1) {
+      const int k = std::countr_zero(treffer);
+      // A letter beyond the rack's own tiles of it takes a blank.
+      const int eigene = rest_[k]--;
+      const bool mit_blanko = eigene <= 0;
+      bedarf_ += mit_blanko;
+      if (eigene == 1) noch_da_ &= ~(Buchstabenmenge{1} << k);
+      code_[pos] = static_cast<std::uint8_t>(k);
+      weiter(pos, Wortgraph::bogen_fuer(knoten, symbole, k), nach_links, gelegt(sum, f, wert_[k]));
+      if (eigene == 1) noch_da_ |= Buchstabenmenge{1} << k;
+      bedarf_ -= mit_blanko;
+      ++rest_[k];
     }
     --gelegt_;
   }
@@ -137,7 +128,7 @@ class Suche {
 
   bool frei(int pos) const { return zeile_[pos].buchstabe == 0; }
 
-  // The letters that may come next on square `pos` with the rack as it is now.
+  // The letters that may come next on square `pos` with the rack as it is now (1 << kKeinBuchstabe fits no arc).
   Buchstabenmenge passt_auf(int pos) const {
     const Linienfeld& f = zeile_[pos];
     if (f.buchstabe != 0) return Buchstabenmenge{1} << f.buchstabe;
@@ -153,19 +144,20 @@ class Suche {
       const bool links_frei = pos == 0 || frei(pos - 1);
       if (Wortgraph::endet(bogen) && links_frei && (anker_ == 14 || frei(anker_ + 1))) festhalten(pos, anker_, sum);
       if (knoten == 0) return;
-      const auto folgen = g_.weiter_mit(bogen_nr);
+      const auto symbole = g_.weiter_mit(bogen_nr);
       // A free anchor further left is where this move is generated from; the tiles stop before it.
-      if (pos > 0 && !(frei(pos - 1) && zeile_[pos - 1].anker) && (folgen & passt_auf(pos - 1))) {
-        erzeugen(pos - 1, knoten, true, sum);
+      if (pos > 0 && !(frei(pos - 1) && zeile_[pos - 1].anker) && (symbole & passt_auf(pos - 1))) {
+        erzeugen(pos - 1, knoten, symbole, true, sum);
       }
       // The separator sorts first among the arcs of a node.
-      if (links_frei && anker_ < 14 && (folgen & 1u) && (g_.weiter_mit(knoten) & passt_auf(anker_ + 1))) {
+      if (links_frei && anker_ < 14 && (symbole & 1u) && (g_.weiter_mit(knoten) & passt_auf(anker_ + 1))) {
         links_ = pos;
-        erzeugen(anker_ + 1, Wortgraph::ziel(g_.bogen(knoten)), false, sum);
+        erzeugen(anker_ + 1, Wortgraph::ziel(g_.bogen(knoten)), g_.weiter_mit(knoten), false, sum);
       }
     } else {
       if (Wortgraph::endet(bogen) && (pos == 14 || frei(pos + 1))) festhalten(links_, pos, sum);
-      if (pos < 14 && (g_.weiter_mit(bogen_nr) & passt_auf(pos + 1))) erzeugen(pos + 1, knoten, false, sum);
+      const auto symbole = g_.weiter_mit(bogen_nr);
+      if (pos < 14 && (symbole & passt_auf(pos + 1))) erzeugen(pos + 1, knoten, symbole, false, sum);
     }
   }
 
