@@ -9,7 +9,6 @@
 // node", bits 7..31 the index of the first arc of the node it leads to (0: none). Arc 0 points to the root node.
 
 #include <atomic>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -63,7 +62,14 @@ class Wortgraph {
   // The arc for symbol k (which must be among `symbole`) of the node starting at `knoten` whose symbols are
   // `symbole`: the arcs are sorted by symbol, so its place is the number of smaller symbols.
   static std::uint32_t bogen_fuer(std::uint32_t knoten, std::uint32_t symbole, int k) {
-    return knoten + static_cast<std::uint32_t>(std::popcount(symbole & ((std::uint32_t{1} << k) - 1)));
+    return knoten + anzahl_bits(symbole & ((std::uint32_t{1} << k) - 1));
+  }
+  // std::popcount becomes a library call on processors without the instruction; this is a few operations inline.
+  static constexpr std::uint32_t anzahl_bits(std::uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return (x * 0x01010101u) >> 24;
   }
 
   // The arcs alone, as the cache file keeps them.
