@@ -1,0 +1,91 @@
+#pragma once
+// The word graph: a minimised GADDAG in one flat array of 32-bit arcs. For every word w and every split
+// w = u·v (u not empty) it holds the path reverse(u) ◇ v, and reverse(w) without the separator; a move generator
+// can so start at any square of a word and grow it left, then right. Equal tails share their nodes: the system's
+// German list (about 300,000 words of 2..15 letters) takes 1.3 million arcs, 5 MB, and 10 MB in memory with the
+// letters that can follow each arc.
+//
+// An arc: bits 0..4 the letter (1..29; 0 is the separator ◇), bit 5 "a word ends here", bit 6 "last arc of its
+// node", bits 7..31 the index of the first arc of the node it leads to (0: none). Arc 0 points to the root node.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kw::finder {
+
+class Wortgraph {
+ public:
+  using Bogen = std::uint32_t;
+  static constexpr int kTrenner = 0;
+
+  static constexpr int buchstabe(Bogen b) { return static_cast<int>(b & 0x1F); }
+  static constexpr bool endet(Bogen b) { return (b & 0x20) != 0; }
+  static constexpr bool letzter(Bogen b) { return (b & 0x40) != 0; }
+  static constexpr std::uint32_t ziel(Bogen b) { return b >> 7; }
+
+  // A graph that knows no word.
+  Wortgraph();
+
+  // The graph of the words (Windows-1252 capitals as wort_normalisieren gives them; sorted and each once).
+  // `fortschritt` (may be empty) hears 0..100; nullopt when `abbrechen` became true.
+  static std::optional<Wortgraph> bauen(const std::vector<std::string>& woerter,
+                                        const std::function<void(int)>& fortschritt = {},
+                                        const std::atomic<bool>* abbrechen = nullptr);
+
+  // A graph from arcs read back from a file: nullopt unless every arc points inside the array and every node ends.
+  static std::optional<Wortgraph> aus_boegen(std::vector<Bogen> boegen, std::size_t woerter);
+
+  // Is the word (Windows-1252, capitals or the small letters of blanks) in the lists?
+  bool enthaelt(std::string_view wort) const;
+
+  // The first arc of the root node; 0 for a graph without words.
+  std::uint32_t wurzel() const { return bogen(0) >> 7; }
+  // The arc for letter k among the arcs of the node starting at `knoten`; 0 when there is none.
+  std::uint32_t folge(std::uint32_t knoten, int k) const {
+    if (knoten == 0) return 0;
+    for (std::uint32_t i = knoten;; ++i) {
+      const Bogen b = bogen(i);
+      if (buchstabe(b) == k) return i;
+      if (letzter(b)) return 0;
+    }
+  }
+  Bogen bogen(std::uint32_t i) const { return static_cast<Bogen>(e_[i]); }
+  // The symbols on the arcs of the node arc i leads to, bit k for letter k and bit 0 for the separator: a search
+  // sees whether a path can go on at all before it fetches that node. Arc 0 gives the root's.
+  std::uint32_t weiter_mit(std::uint32_t i) const { return static_cast<std::uint32_t>(e_[i] >> 32); }
+  // The arc for symbol k (which must be among `symbole`) of the node starting at `knoten` whose symbols are
+  // `symbole`: the arcs are sorted by symbol, so its place is the number of smaller symbols.
+  static std::uint32_t bogen_fuer(std::uint32_t knoten, std::uint32_t symbole, int k) {
+    return knoten + anzahl_bits(symbole & ((std::uint32_t{1} << k) - 1));
+  }
+  // std::popcount becomes a library call on processors without the instruction; this is a few operations inline.
+  static constexpr std::uint32_t anzahl_bits(std::uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return (x * 0x01010101u) >> 24;
+  }
+
+  // The arcs alone, as the cache file keeps them.
+  std::vector<Bogen> boegen() const;
+  std::size_t woerter() const { return woerter_; }
+  // The memory the graph takes: its arcs and what follows each.
+  std::size_t bytes() const { return e_.size() * sizeof(std::uint64_t); }
+
+ private:
+  // Keeps the arcs, each beside the symbols that can follow it.
+  void aufnehmen(const std::vector<Bogen>& boegen);
+
+  // Arc i in the low half, weiter_mit(i) in the high half: a search reading an arc has what follows it in the same
+  // cache line.
+  std::vector<std::uint64_t> e_;
+  std::size_t woerter_ = 0;
+};
+
+}  // namespace kw::finder
