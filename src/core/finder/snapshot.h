@@ -28,11 +28,13 @@ struct Bankstein {
 
 struct Stellung {
   std::array<Stellungsfeld, kFelder + 1> felder{};  // squares 1..225
-  std::vector<Bankstein> bank;                        // the tiles in play, in rack order
+  std::vector<Bankstein> bank;                        // the tiles in play: the rack, then a trial move's tiles
   int im_saeckchen = 0;                               // tiles left in the bag
 
   bool feld_frei(int n) const { return felder[static_cast<std::size_t>(n)].buchstabe == 0; }
   bool brett_leer() const;
+  // `rechnen` takes a move made with the bag less one full rack as the first move, which needs no fixed neighbour.
+  bool als_erster_zug() const { return im_saeckchen == kSteine - 7; }
 };
 
 // The snapshot of a board. Tiles of a trial move still lying on the board count as tiles in play (a blank forgets

@@ -18,13 +18,16 @@ namespace kw::finder {
 
 inline constexpr std::size_t kKuerzestesWort = 2;
 inline constexpr std::size_t kLaengstesWort = 15;
-// Far beyond any real list (the system's German list holds about 330,000 words of 2..15 letters); keeps a huge
-// file from exhausting the memory. Words beyond it are skipped and counted.
-inline constexpr std::size_t kHoechstensWoerter = 3'000'000;
+// Different words taken from one list: far beyond any real list (the system's German list holds about 330,000
+// words of 2..15 letters), and it keeps a huge file from exhausting the memory. Lines beyond it are skipped and
+// counted.
+inline constexpr std::size_t kHoechstensWoerter = 1'000'000;
 
 // One line in Windows-1252 or UTF-8 (`utf8`) as a word of the lists: Windows-1252 capitals, nullopt when the line
 // is no usable word. Blanks and tabs around the word are ignored.
 std::optional<std::string> wort_normalisieren(std::string_view zeile, bool utf8);
+// The same, UTF-8 when the line is valid UTF-8 and Windows-1252 otherwise: lists may mix both.
+std::optional<std::string> wort_normalisieren(std::string_view zeile);
 
 struct Listenbericht {
   std::filesystem::path datei;

@@ -1,0 +1,74 @@
+#include "finder/file_chunks.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace kw::finder {
+namespace {
+
+std::string genannt(const std::filesystem::path& datei) { return "„" + anzeigename(datei) + "“"; }
+
+Dateifehler fehler(const std::filesystem::path& datei, int nr) {
+  switch (nr) {
+    case ENOENT: return {genannt(datei) + " gibt es nicht."};
+    case EACCES:
+    case EPERM: return {genannt(datei) + " kann nicht gelesen werden: Keine Berechtigung."};
+    default:
+      return {genannt(datei) + " kann nicht gelesen werden: " + std::error_code(nr, std::generic_category()).message() +
+              "."};
+  }
+}
+
+}  // namespace
+
+std::optional<Dateifehler> stueckweise_lesen(const std::filesystem::path& datei,
+                                             const std::function<bool(std::string_view)>& stueck) {
+  // O_NONBLOCK: opening a named pipe must not wait for a writer before it can be refused.
+  const int fd = ::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fehler(datei, errno);
+  struct Schliessen {
+    int fd;
+    ~Schliessen() { ::close(fd); }
+  } schliessen{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return fehler(datei, errno);
+  if (S_ISDIR(info.st_mode)) return Dateifehler{genannt(datei) + " ist ein Verzeichnis, keine Datei."};
+  if (!S_ISREG(info.st_mode)) {
+    return Dateifehler{genannt(datei) + " ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder Ähnliches) "
+                                        "und wird nicht gelesen."};
+  }
+  std::vector<char> puffer(256 * 1024);
+  for (;;) {
+    const auto n = ::read(fd, puffer.data(), puffer.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fehler(datei, errno);
+    }
+    if (n == 0) return std::nullopt;
+    if (!stueck(std::string_view(puffer.data(), static_cast<std::size_t>(n)))) return std::nullopt;
+  }
+}
+
+std::uintmax_t dateigroesse(const std::filesystem::path& datei) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(datei, ec)) return 0;
+  const auto groesse = std::filesystem::file_size(datei, ec);
+  return ec ? 0 : groesse;
+}
+
+std::string mit_tausenderpunkten(std::uintmax_t n) {
+  std::string ziffern = std::to_string(n);
+  for (auto i = static_cast<std::ptrdiff_t>(ziffern.size()) - 3; i > 0; i -= 3) {
+    ziffern.insert(static_cast<std::size_t>(i), 1, '.');
+  }
+  return ziffern;
+}
+
+}  // namespace kw::finder

@@ -1,0 +1,250 @@
+#include "finder/gaddag.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "finder/letters.h"
+
+namespace kw::finder {
+namespace {
+
+using Bogen = Wortgraph::Bogen;
+
+constexpr Bogen kEndet = 0x20;
+constexpr Bogen kLetzter = 0x40;
+// Fifteen letters and the separator.
+constexpr std::size_t kTiefe = 16;
+
+// A path of the graph as one sortable key: one byte per symbol from the most significant one, the separator as 1,
+// letter k as k + 1, unused places 0, so that a key sorts like its path with shorter paths before their extensions.
+struct Schluessel {
+  std::uint64_t hoch = 0, tief = 0;
+  auto operator<=>(const Schluessel&) const = default;
+
+  int symbol(std::size_t i) const {
+    const std::uint64_t teil = i < 8 ? hoch : tief;
+    return static_cast<int>((teil >> (56 - 8 * (i % 8))) & 0xFF) - 1;
+  }
+  void setze(std::size_t i, int symbol) {
+    std::uint64_t& teil = i < 8 ? hoch : tief;
+    teil |= static_cast<std::uint64_t>(symbol + 1) << (56 - 8 * (i % 8));
+  }
+  // Symbols both keys share from the start.
+  std::size_t gemeinsam(const Schluessel& s) const {
+    if (hoch != s.hoch) return static_cast<std::size_t>(std::countl_zero(hoch ^ s.hoch)) / 8;
+    if (tief != s.tief) return 8 + static_cast<std::size_t>(std::countl_zero(tief ^ s.tief)) / 8;
+    return 16;
+  }
+  std::size_t laenge() const {
+    if (tief != 0) return 16 - static_cast<std::size_t>(std::countr_zero(tief)) / 8;
+    return hoch == 0 ? 0 : 8 - static_cast<std::size_t>(std::countr_zero(hoch)) / 8;
+  }
+};
+
+// Builds the minimal graph of sorted paths (Daciuk's incremental method): the nodes of the path added last stay
+// open; a node is closed once no later path can reach it, and a closed node equal to one closed before is replaced
+// by that one. Closed nodes are written straight into the arc array, so equal nodes are found by their arcs.
+class Bauer {
+ public:
+  Bauer() {
+    boegen_.push_back(0);  // the root pointer, set at the end
+    tabelle_.assign(1u << 16, 0);
+  }
+
+  void hinzufuegen(const Schluessel& s) {
+    const std::size_t n = s.laenge();
+    const std::size_t p = std::min(letzter_.gemeinsam(s), std::min(n, laenge_));
+    schliessen_bis(p);
+    for (std::size_t d = p; d < n; ++d) {
+      offen_[d].push_back(static_cast<Bogen>(s.symbol(d)));
+      offen_[d + 1].clear();
+    }
+    offen_[n - 1].back() |= kEndet;
+    letzter_ = s;
+    laenge_ = n;
+  }
+
+  std::vector<Bogen> fertig() {
+    schliessen_bis(0);
+    boegen_[0] = schliessen(offen_[0]) << 7;
+    return std::move(boegen_);
+  }
+
+ private:
+  // Closes the open nodes below depth p; the last arc of each node above then points to its closed child.
+  void schliessen_bis(std::size_t p) {
+    for (std::size_t d = laenge_; d > p; --d) {
+      offen_[d - 1].back() |= schliessen(offen_[d]) << 7;
+      offen_[d].clear();
+    }
+    laenge_ = std::min(laenge_, p);
+  }
+
+  static std::uint64_t streuwert(const std::vector<Bogen>& knoten) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    for (Bogen b : knoten) h = (h ^ b) * 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 29);
+  }
+
+  bool gleich(std::uint32_t stelle, const std::vector<Bogen>& knoten) const {
+    for (std::size_t i = 0; i < knoten.size(); ++i) {
+      const Bogen soll = knoten[i] | (i + 1 == knoten.size() ? kLetzter : 0);
+      if (stelle + i >= boegen_.size() || boegen_[stelle + i] != soll) return false;
+    }
+    return true;
+  }
+
+  // Index of the closed node with these arcs, written now unless an equal one exists; 0 for a node without arcs.
+  Bogen schliessen(const std::vector<Bogen>& knoten) {
+    if (knoten.empty()) return 0;
+    if (2 * belegt_ >= tabelle_.size()) vergroessern();
+    const std::size_t maske = tabelle_.size() - 1;
+    for (std::size_t i = streuwert(knoten) & maske;; i = (i + 1) & maske) {
+      const std::uint32_t stelle = tabelle_[i];
+      if (stelle == 0) {
+        const auto neu = static_cast<std::uint32_t>(boegen_.size());
+        boegen_.insert(boegen_.end(), knoten.begin(), knoten.end());
+        boegen_.back() |= kLetzter;
+        tabelle_[i] = neu;
+        ++belegt_;
+        return neu;
+      }
+      if (gleich(stelle, knoten)) return stelle;
+    }
+  }
+
+  void vergroessern() {
+    std::vector<std::uint32_t> alt(tabelle_.size() * 2, 0);
+    alt.swap(tabelle_);
+    const std::size_t maske = tabelle_.size() - 1;
+    std::vector<Bogen> knoten;
+    for (std::uint32_t stelle : alt) {
+      if (stelle == 0) continue;
+      knoten.clear();
+      for (std::uint32_t i = stelle;; ++i) {
+        knoten.push_back(boegen_[i] & ~kLetzter);
+        if (boegen_[i] & kLetzter) break;
+      }
+      std::size_t i = streuwert(knoten) & maske;
+      while (tabelle_[i] != 0) i = (i + 1) & maske;
+      tabelle_[i] = stelle;
+    }
+  }
+
+  std::vector<Bogen> boegen_;
+  std::vector<std::uint32_t> tabelle_;
+  std::size_t belegt_ = 0;
+  std::array<std::vector<Bogen>, kTiefe + 1> offen_{};
+  Schluessel letzter_{};
+  std::size_t laenge_ = 0;
+};
+
+// The nodes in the order a search from the root meets them (breadth first). The builder writes children before
+// their parents, which scatters the few nodes near the root that every search passes through; in this order they
+// lie together at the front and stay in the cache.
+std::vector<Bogen> breit_geordnet(const std::vector<Bogen>& alt) {
+  std::vector<std::uint32_t> neue_stelle(alt.size(), 0);
+  std::vector<std::uint32_t> reihe;  // node starts in the old array, in the new order
+  std::uint32_t frei = 1;
+  auto aufnehmen = [&](std::uint32_t knoten) {
+    if (knoten == 0 || neue_stelle[knoten] != 0) return;
+    neue_stelle[knoten] = frei;
+    reihe.push_back(knoten);
+    while (!(alt[knoten++] & kLetzter)) ++frei;
+    ++frei;
+  };
+  aufnehmen(alt[0] >> 7);
+  for (std::size_t r = 0; r < reihe.size(); ++r) {
+    for (std::uint32_t i = reihe[r];; ++i) {
+      aufnehmen(alt[i] >> 7);
+      if (alt[i] & kLetzter) break;
+    }
+  }
+  std::vector<Bogen> neu(frei, 0);
+  neu[0] = neue_stelle[alt[0] >> 7] << 7;
+  for (const std::uint32_t knoten : reihe) {
+    for (std::uint32_t i = knoten, j = neue_stelle[knoten];; ++i, ++j) {
+      neu[j] = (alt[i] & 0x7F) | (neue_stelle[alt[i] >> 7] << 7);
+      if (alt[i] & kLetzter) break;
+    }
+  }
+  return neu;
+}
+
+}  // namespace
+
+Wortgraph::Wortgraph() : b_{0} {}
+
+std::optional<Wortgraph> Wortgraph::bauen(const std::vector<std::string>& woerter,
+                                          const std::function<void(int)>& fortschritt,
+                                          const std::atomic<bool>* abbrechen) {
+  // The paths are made and sorted one first letter at a time: the paths starting with letter x are the splits
+  // at every x of every word, and all of them sort before those of letter x + 1.
+  std::vector<std::array<std::uint8_t, 16>> codes(woerter.size());
+  for (std::size_t w = 0; w < woerter.size(); ++w) {
+    for (std::size_t i = 0; i < woerter[w].size() && i < 16; ++i) {
+      codes[w][i] = static_cast<std::uint8_t>(buchstaben_code(woerter[w][i]));
+    }
+  }
+  Bauer bauer;
+  std::vector<Schluessel> pfade;
+  for (int x = 1; x <= kBuchstaben; ++x) {
+    if (abbrechen && abbrechen->load(std::memory_order_relaxed)) return std::nullopt;
+    pfade.clear();
+    for (std::size_t w = 0; w < woerter.size(); ++w) {
+      const auto& c = codes[w];
+      const std::size_t n = std::min<std::size_t>(woerter[w].size(), 15);
+      for (std::size_t i = 0; i < n; ++i) {
+        if (c[i] != x) continue;
+        Schluessel s;
+        std::size_t k = 0;
+        for (std::size_t j = i + 1; j-- > 0;) s.setze(k++, c[j]);
+        if (i + 1 < n) {
+          s.setze(k++, kTrenner);
+          for (std::size_t j = i + 1; j < n; ++j) s.setze(k++, c[j]);
+        }
+        pfade.push_back(s);
+      }
+    }
+    std::sort(pfade.begin(), pfade.end());
+    for (const auto& s : pfade) bauer.hinzufuegen(s);
+    if (fortschritt) fortschritt(x * 100 / kBuchstaben);
+  }
+  Wortgraph g;
+  g.b_ = breit_geordnet(bauer.fertig());
+  g.woerter_ = woerter.size();
+  return g;
+}
+
+std::optional<Wortgraph> Wortgraph::aus_boegen(std::vector<Bogen> boegen, std::size_t woerter) {
+  if (boegen.empty() || boegen.size() >= (std::size_t{1} << 25)) return std::nullopt;
+  const std::size_t n = boegen.size();
+  // Every arc must point into the array and every walk along a node must stop at a last arc. Nothing more is
+  // needed for safety: no search follows a path longer than a word.
+  if (n > 1 && !letzter(boegen[n - 1])) return std::nullopt;
+  for (const Bogen b : boegen) {
+    if (ziel(b) >= n || buchstabe(b) > kBuchstaben) return std::nullopt;
+  }
+  Wortgraph g;
+  g.b_ = std::move(boegen);
+  g.woerter_ = woerter;
+  return g;
+}
+
+bool Wortgraph::enthaelt(std::string_view wort) const {
+  if (wort.empty()) return false;
+  // The whole word reversed, without the separator.
+  std::uint32_t knoten = wurzel();
+  std::uint32_t bogen_nr = 0;
+  for (std::size_t i = wort.size(); i-- > 0;) {
+    const int k = buchstaben_code(wort[i]);
+    if (k == 0) return false;
+    bogen_nr = folge(knoten, k);
+    if (bogen_nr == 0) return false;
+    knoten = ziel(b_[bogen_nr]);
+  }
+  return endet(b_[bogen_nr]);
+}
+
+}  // namespace kw::finder

@@ -1,0 +1,301 @@
+#include "finder/generator.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "finder/cross_checks.h"
+#include "finder/letters.h"
+
+namespace kw::finder {
+namespace {
+
+constexpr int kHoechstensSteine = 7;
+constexpr int kBonusSieben = 50;  // as `rechnen` adds it
+
+// One square of the line being worked on, with everything the search reads there.
+struct Linienfeld {
+  int buchstabe = 0;  // fixed tile's letter number, 0 free
+  int punkte = 0;     // fixed tile: value times its letter premium
+  int bfaktor = 1;
+  int wfaktor = 1;
+  bool anker = false;
+  Querfeld quer;
+};
+
+// The points gathered along the path so far.
+struct Summen {
+  int haupt = 0;      // main word: values times letter premiums
+  int faktor = 1;     // main word: word premiums
+  int kreuz = 0;      // cross words, complete
+  bool anschluss = false;
+};
+
+class Suche {
+ public:
+  Suche(const Wortgraph& g, const Stellung& s, std::vector<Zug>& ziel) : g_(g), s_(s), ziel_(ziel) {
+    for (const auto& stein : s.bank) {
+      if (stein.buchstabe == '_') {
+        ++blankos_;
+        continue;
+      }
+      const int k = buchstaben_code(stein.buchstabe);
+      if (k == 0) continue;
+      ++anzahl_[k];
+      wert_[k] = stein.wert;
+      noch_da_ |= Buchstabenmenge{1} << k;
+    }
+    anschluss_pruefen_ = anschluss_pruefen(s);
+  }
+
+  void alle() {
+    if (g_.wurzel() == 0 || s_.bank.empty()) return;
+    const auto anker_felder = anker(s_);
+    for (const bool waagrecht : {true, false}) {
+      waagrecht_ = waagrecht;
+      const auto quer = querfelder(g_, s_, waagrecht);
+      for (int linie = 0; linie < 15; ++linie) {
+        bool irgendein_anker = false;
+        for (int i = 0; i < 15; ++i) {
+          const int n = feld(linie, i);
+          const auto& f = s_.felder[static_cast<std::size_t>(n)];
+          auto& z = zeile_[i];
+          z.buchstabe = buchstaben_code(f.buchstabe);
+          z.punkte = f.wert * f.bfaktor;
+          z.bfaktor = f.bfaktor;
+          z.wfaktor = f.wfaktor;
+          z.anker = anker_felder[static_cast<std::size_t>(n)];
+          z.quer = quer[static_cast<std::size_t>(n)];
+          irgendein_anker |= z.anker;
+        }
+        if (!irgendein_anker) continue;
+        linie_ = linie;
+        for (int a = 0; a < 15; ++a) {
+          if (!zeile_[a].anker) continue;
+          anker_ = a;
+          erzeugen(a, g_.wurzel(), true, Summen{});
+        }
+      }
+    }
+  }
+
+ private:
+  int feld(int linie, int i) const { return waagrecht_ ? linie * 15 + i + 1 : i * 15 + linie + 1; }
+
+  // Lays the next letter on square `pos` of the line, going left from the anchor or right after the separator.
+  // The path is searched once per word: which of its letters are blanks is only decided when a word is recorded,
+  // so a rack with blanks does not search the same path once for every way of spending them.
+  void erzeugen(int pos, std::uint32_t knoten, bool nach_links, Summen sum) {
+    const Linienfeld& f = zeile_[pos];
+    if (f.buchstabe != 0) {
+      const auto bogen = g_.folge(knoten, f.buchstabe);
+      if (!bogen) return;
+      sum.haupt += f.punkte;
+      sum.faktor *= f.wfaktor;
+      sum.anschluss = true;
+      weiter(pos, bogen, nach_links, sum);
+      return;
+    }
+    if (gelegt_ == kHoechstensSteine) return;
+    const Buchstabenmenge erlaubt = f.quer.erlaubt & (bedarf_ < blankos_ ? kAlleBuchstaben : noch_da_);
+    if (erlaubt == 0 || knoten == 0) return;
+    // The arcs are sorted by letter: none after the last allowed letter can fit.
+    const int hoechster = 31 - std::countl_zero(erlaubt);
+    // The search is bound by memory latency: the nodes of every fitting letter are fetched together before the
+    // first of them is searched.
+    for (std::uint32_t i = knoten;; ++i) {
+      const auto b = g_.bogen(i);
+      const int k = Wortgraph::buchstabe(b);
+      if ((erlaubt >> k) & 1u) __builtin_prefetch(g_.boegen().data() + Wortgraph::ziel(b));
+      if (Wortgraph::letzter(b) || k >= hoechster) break;
+    }
+    neu_[gelegt_++] = static_cast<std::uint8_t>(pos);
+    for (std::uint32_t i = knoten;; ++i) {
+      const auto b = g_.bogen(i);
+      const int k = Wortgraph::buchstabe(b);
+      if ((erlaubt >> k) & 1u) {
+        // A letter beyond the rack's own tiles of it takes a blank.
+        const bool mit_blanko = benutzt_[k] >= anzahl_[k];
+        ++benutzt_[k];
+        bedarf_ += mit_blanko;
+        if (benutzt_[k] == anzahl_[k]) noch_da_ &= ~(Buchstabenmenge{1} << k);
+        code_[pos] = static_cast<std::uint8_t>(k);
+        weiter(pos, i, nach_links, gelegt(sum, f, wert_[k]));
+        if (benutzt_[k] == anzahl_[k]) noch_da_ |= Buchstabenmenge{1} << k;
+        bedarf_ -= mit_blanko;
+        --benutzt_[k];
+      }
+      if (Wortgraph::letzter(b) || k >= hoechster) break;
+    }
+    --gelegt_;
+  }
+
+  // The letter's value counts as if a tile of the rack were laid; festhalten takes it off again where a blank lies.
+  static Summen gelegt(Summen sum, const Linienfeld& f, int wert) {
+    sum.haupt += wert * f.bfaktor;
+    sum.faktor *= f.wfaktor;
+    if (f.quer.hat_kreuz) {
+      sum.kreuz += (f.quer.kreuz_summe + wert * f.bfaktor) * f.quer.kreuz_faktor;
+      sum.anschluss = true;
+    }
+    return sum;
+  }
+
+  bool frei(int pos) const { return zeile_[pos].buchstabe == 0; }
+
+  // The letter on `pos` is on the path: record the word if it ends here, then grow it further.
+  void weiter(int pos, std::uint32_t bogen_nr, bool nach_links, const Summen& sum) {
+    const auto bogen = g_.bogen(bogen_nr);
+    const auto knoten = Wortgraph::ziel(bogen);
+    if (nach_links) {
+      const bool links_frei = pos == 0 || frei(pos - 1);
+      if (Wortgraph::endet(bogen) && links_frei && (anker_ == 14 || frei(anker_ + 1))) festhalten(pos, anker_, sum);
+      if (knoten == 0) return;
+      // A free anchor further left is where this move is generated from; the tiles stop before it.
+      if (pos > 0 && !(frei(pos - 1) && zeile_[pos - 1].anker)) erzeugen(pos - 1, knoten, true, sum);
+      if (links_frei && anker_ < 14 && Wortgraph::buchstabe(g_.bogen(knoten)) == Wortgraph::kTrenner) {
+        links_ = pos;
+        erzeugen(anker_ + 1, Wortgraph::ziel(g_.bogen(knoten)), false, sum);
+      }
+    } else {
+      if (Wortgraph::endet(bogen) && (pos == 14 || frei(pos + 1))) festhalten(links_, pos, sum);
+      if (knoten != 0 && pos < 14) erzeugen(pos + 1, knoten, false, sum);
+    }
+  }
+
+  // Records the word from `von` to `bis` once for every way the blanks can lie among its new tiles: where the rack
+  // lacks a letter a blank must stand for it, and a spare blank may stand for any letter.
+  void festhalten(int von, int bis, const Summen& sum) {
+    if (anschluss_pruefen_ && !sum.anschluss) return;
+    // A single tile forming words both ways is the move across; down it counts only without a word across.
+    if (!waagrecht_ && gelegt_ == 1 && zeile_[anker_].quer.hat_kreuz) return;
+    Zug z;
+    z.start = static_cast<std::uint8_t>(feld(linie_, von));
+    z.laenge = static_cast<std::uint8_t>(bis - von + 1);
+    z.gelegt = static_cast<std::uint8_t>(gelegt_);
+    z.waagrecht = waagrecht_;
+    // The new tiles in reading order: the search laid them leftwards from the anchor, then rightwards.
+    std::array<std::uint8_t, kHoechstensSteine> stelle{};
+    for (int j = 0; j < gelegt_; ++j) stelle[static_cast<std::size_t>(j)] = neu_[static_cast<std::size_t>(j)];
+    std::sort(stelle.begin(), stelle.begin() + gelegt_);
+    for (int j = 0; j < gelegt_; ++j) {
+      const int p = stelle[static_cast<std::size_t>(j)];
+      z.neu = static_cast<std::uint16_t>(z.neu | (1u << (p - von)));
+      z.steine[static_cast<std::size_t>(j)] = code_[p];
+    }
+    const int voll = sum.haupt * sum.faktor + sum.kreuz + (gelegt_ == kHoechstensSteine ? kBonusSieben : 0);
+    if (blankos_ == 0) {
+      z.punkte = static_cast<std::int16_t>(voll);
+      ziel_.push_back(z);
+      return;
+    }
+    // What a blank on new tile j costs: its letter's value in the main word and in its cross word.
+    std::array<int, kHoechstensSteine> preis{};
+    for (int j = 0; j < gelegt_; ++j) {
+      const auto& f = zeile_[stelle[static_cast<std::size_t>(j)]];
+      const int k = z.steine[static_cast<std::size_t>(j)];
+      preis[static_cast<std::size_t>(j)] =
+          wert_[k] * f.bfaktor * (sum.faktor + (f.quer.hat_kreuz ? f.quer.kreuz_faktor : 0));
+    }
+    verteilen(z, 0, blankos_, voll, preis);
+  }
+
+  // Chooses the blanks among new tiles j.. with `frei` blanks left; a choice is kept when every letter the rack
+  // lacks has its blank.
+  void verteilen(Zug& z, int j, int frei, int punkte, const std::array<int, kHoechstensSteine>& preis) {
+    if (j == gelegt_) {
+      for (int k = 1; k <= kBuchstaben; ++k) {
+        if (benutzt_[k] - blanko_fuer_[k] > anzahl_[k]) return;
+      }
+      z.punkte = static_cast<std::int16_t>(punkte);
+      ziel_.push_back(z);
+      return;
+    }
+    const auto i = static_cast<std::size_t>(j);
+    verteilen(z, j + 1, frei, punkte, preis);
+    if (frei == 0) return;
+    const int k = z.steine[i];
+    z.steine[i] = static_cast<std::uint8_t>(k | Zug::kBlankoBit);
+    ++blanko_fuer_[k];
+    verteilen(z, j + 1, frei - 1, punkte - preis[i], preis);
+    --blanko_fuer_[k];
+    z.steine[i] = static_cast<std::uint8_t>(k);
+  }
+
+  const Wortgraph& g_;
+  const Stellung& s_;
+  std::vector<Zug>& ziel_;
+  std::array<int, kBuchstaben + 1> anzahl_{};  // the rack's tiles of each letter
+  std::array<int, kBuchstaben + 1> wert_{};    // their value; 0 for letters the rack lacks (only a blank lays them)
+  int blankos_ = 0;
+  bool anschluss_pruefen_ = false;
+
+  bool waagrecht_ = true;
+  int linie_ = 0;
+  int anker_ = 0;
+  int links_ = 0;  // leftmost square of the word once the search turned right
+  std::array<Linienfeld, 15> zeile_{};
+
+  // The path being searched.
+  int gelegt_ = 0;
+  std::array<std::uint8_t, kHoechstensSteine> neu_{};  // squares of the line laid on, in the order laid
+  std::array<std::uint8_t, 15> code_{};                 // letter laid on each of them
+  std::array<int, kBuchstaben + 1> benutzt_{};          // letters laid so far
+  std::array<int, kBuchstaben + 1> blanko_fuer_{};      // blanks standing for each letter in the choice at hand
+  int bedarf_ = 0;                                      // blanks the letters laid so far need at least
+  Buchstabenmenge noch_da_ = 0;                         // letters with a tile of their own left on the rack
+};
+
+}  // namespace
+
+void alle_zuege(const Wortgraph& g, const Stellung& s, std::vector<Zug>& zuege) { Suche(g, s, zuege).alle(); }
+
+Vorschlag vorschlag_aus(const Zug& z, const Stellung& s) {
+  Vorschlag v;
+  v.waagrecht = z.waagrecht;
+  v.start = z.start;
+  v.punkte = z.punkte;
+  std::vector<Bankstein> bank = s.bank;
+  const int schritt = z.waagrecht ? 1 : 15;
+  int j = 0;
+  for (int i = 0; i < z.laenge; ++i) {
+    const int n = z.start + i * schritt;
+    if ((z.neu >> i) & 1u) {
+      const auto code = z.steine[static_cast<std::size_t>(j++)];
+      const bool blanko = (code & Zug::kBlankoBit) != 0;
+      const int k = code & ~Zug::kBlankoBit;
+      const char c = blanko ? klein_buchstabe(k) : gross_buchstabe(k);
+      v.steine.push_back({n, c});
+      v.wort += c;
+      const char stein = blanko ? '_' : c;
+      const auto it = std::find_if(bank.begin(), bank.end(), [&](const Bankstein& b) { return b.buchstabe == stein; });
+      if (it != bank.end()) bank.erase(it);
+    } else {
+      v.wort += s.felder[static_cast<std::size_t>(n)].buchstabe;
+    }
+  }
+  for (const auto& b : bank) v.rest += b.buchstabe;
+  return v;
+}
+
+std::vector<Vorschlag> vorschlaege(const Wortgraph& g, const Stellung& s, std::size_t anzahl) {
+  std::vector<Zug> zuege;
+  alle_zuege(g, s, zuege);
+  // Only moves that can be among the best are turned into proposals: those with at least the points of the
+  // anzahl-th best (ties included, so that the order among equal points decides).
+  int schwelle = INT16_MIN;
+  if (anzahl > 0 && anzahl < zuege.size()) {
+    std::vector<std::int16_t> punkte(zuege.size());
+    std::transform(zuege.begin(), zuege.end(), punkte.begin(), [](const Zug& z) { return z.punkte; });
+    std::nth_element(punkte.begin(), punkte.begin() + static_cast<std::ptrdiff_t>(anzahl - 1), punkte.end(),
+                     std::greater<>());
+    schwelle = punkte[anzahl - 1];
+  }
+  std::vector<Vorschlag> v;
+  for (const auto& z : zuege) {
+    if (z.punkte >= schwelle) v.push_back(vorschlag_aus(z, s));
+  }
+  ordnen(v, anzahl);
+  return v;
+}
+
+}  // namespace kw::finder

@@ -1,0 +1,125 @@
+// Turning a line of a word list into a word of the lists: the one rule every list is read by.
+#include <cstdint>
+
+#include "engine/cp1252.h"
+#include "finder/word_lists.h"
+
+namespace kw::finder {
+namespace {
+
+// Base letters of U+0100..U+017F (Latin Extended-A) in pairs of capital and small; '*' marks the ligatures and
+// '-' what has no plain letter.
+constexpr std::string_view kErweitert =
+    "AAAAAACCCCCCCCDDDDEEEEEEEEEEGGGGGGGGHHHHIIIIIIIIII**JJKKKLLLLLLLLLLNNNNNNNNNOOOOOO**RRRRRRSSSSSSSSTTTTTTUUUUUU"
+    "UUUUUUWWYYYZZZZZZS";
+static_assert(kErweitert.size() == 0x80);
+
+// Appends the capital letters of one character of a word (Windows-1252 bytes); false when it cannot be part of one.
+bool anhaengen(char32_t cp, std::string& wort) {
+  if (cp >= 'a' && cp <= 'z') cp -= 0x20;
+  if (cp >= 'A' && cp <= 'Z') {
+    wort += static_cast<char>(cp);
+    return true;
+  }
+  if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) cp -= 0x20;  // Latin-1 small letters to capitals
+  switch (cp) {
+    case 0xC4: wort += cp1252::AE; return true;
+    case 0xD6: wort += cp1252::OE; return true;
+    case 0xDC: wort += cp1252::UE; return true;
+    case 0xDF: case 0x1E9E: wort += "SS"; return true;  // ß and ẞ
+    case 0xC6: wort += "AE"; return true;
+    case 0xFF: wort += 'Y'; return true;
+    default: break;
+  }
+  if (cp >= 0xC0 && cp <= 0xDE) {
+    constexpr std::string_view kLatin1 = "AAAAAA-CEEEEIIIIDNOOOOO-OUUUUY-";
+    const char c = kLatin1[cp - 0xC0];
+    if (c == '-') return false;
+    wort += c;
+    return true;
+  }
+  if (cp >= 0x100 && cp <= 0x17F) {
+    const char c = kErweitert[cp - 0x100];
+    if (c == '*') {
+      wort += cp < 0x140 ? "IJ" : "OE";
+      return true;
+    }
+    wort += c;
+    return true;
+  }
+  return false;
+}
+
+// The next code point of UTF-8 text from position i, which it advances; nullopt when the text is no UTF-8 there.
+std::optional<char32_t> utf8_zeichen(std::string_view s, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  int folge = 0;
+  char32_t cp = 0;
+  if (b < 0x80) {
+    ++i;
+    return b;
+  }
+  if ((b & 0xE0) == 0xC0 && b >= 0xC2) {
+    cp = b & 0x1F;
+    folge = 1;
+  } else if ((b & 0xF0) == 0xE0) {
+    cp = b & 0x0F;
+    folge = 2;
+  } else if ((b & 0xF8) == 0xF0 && b <= 0xF4) {
+    cp = b & 0x07;
+    folge = 3;
+  } else {
+    return std::nullopt;
+  }
+  if (i + static_cast<std::size_t>(folge) >= s.size()) return std::nullopt;
+  for (int k = 1; k <= folge; ++k) {
+    const auto f = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+    if ((f & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (f & 0x3F);
+  }
+  i += static_cast<std::size_t>(folge) + 1;
+  return cp;
+}
+
+std::string_view ohne_rand(std::string_view zeile) {
+  const auto anfang = zeile.find_first_not_of(" \t\r");
+  if (anfang == std::string_view::npos) return {};
+  return zeile.substr(anfang, zeile.find_last_not_of(" \t\r") - anfang + 1);
+}
+
+bool gueltig_utf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    if (!utf8_zeichen(s, i)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> wort_normalisieren(std::string_view zeile, bool utf8) {
+  zeile = ohne_rand(zeile);
+  if (zeile.size() > 4 * kLaengstesWort) return std::nullopt;
+  std::string wort;
+  if (utf8) {
+    for (std::size_t i = 0; i < zeile.size();) {
+      const auto cp = utf8_zeichen(zeile, i);
+      if (!cp || !anhaengen(*cp, wort)) return std::nullopt;
+    }
+  } else {
+    const std::string unicode = cp1252::nach_utf8(zeile);
+    for (std::size_t i = 0; i < unicode.size();) {
+      const auto cp = utf8_zeichen(unicode, i);
+      if (!cp || !anhaengen(*cp, wort)) return std::nullopt;
+    }
+  }
+  // Every letter of the German set is one byte in Windows-1252.
+  if (wort.size() < kKuerzestesWort || wort.size() > kLaengstesWort) return std::nullopt;
+  return wort;
+}
+
+std::optional<std::string> wort_normalisieren(std::string_view zeile) {
+  // A line that is no UTF-8 is Windows-1252.
+  return wort_normalisieren(zeile, gueltig_utf8(ohne_rand(zeile)));
+}
+
+}  // namespace kw::finder

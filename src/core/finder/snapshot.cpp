@@ -1,0 +1,42 @@
+#include "finder/snapshot.h"
+
+namespace kw::finder {
+
+bool Stellung::brett_leer() const {
+  for (int n = 1; n <= kFelder; ++n) {
+    if (!feld_frei(n)) return false;
+  }
+  return true;
+}
+
+Stellung stellung_aus(const Spielbrett& b) {
+  Stellung s;
+  for (const auto& slot : b.bb) {
+    if (slot.satz.hat_stein()) s.bank.push_back({slot.satz.buchstabe(), slot.satz.wert()});
+  }
+  for (int n = 1; n <= kFelder; ++n) {
+    const TileRecord& satz = b.a[static_cast<std::size_t>(n)].satz;
+    auto& f = s.felder[static_cast<std::size_t>(n)];
+    // The premiums come from the record as `rechnen` reads them, so odd records from a file score alike.
+    f.bfaktor = zahl_aus(satz.teil(11, 11));
+    f.wfaktor = zahl_aus(satz.teil(13, 13));
+    if (!satz.hat_stein()) continue;
+    if (satz.fest()) {
+      f.buchstabe = satz.buchstabe();
+      f.wert = satz.wert();
+    } else {
+      // A trial tile goes back to the rack; a blank there is a plain blank again.
+      s.bank.push_back({ist_stein_buchstabe(satz.buchstabe()) ? satz.buchstabe() : '_', satz.wert()});
+    }
+  }
+  s.im_saeckchen = steine_im_saeckchen(b);
+  return s;
+}
+
+std::optional<std::string> erstzug_hinweis(const Stellung& s) {
+  if (s.als_erster_zug() || !s.brett_leer()) return std::nullopt;
+  return "Der erste Zug zählt erst, wenn genau sieben Steine aus dem Säckchen gezogen sind (gezogen: " +
+         std::to_string(kSteine - s.im_saeckchen) + "); bis dahin bringt jeder Zug 0 Punkte.";
+}
+
+}  // namespace kw::finder
