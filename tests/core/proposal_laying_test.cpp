@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/bag_rack.h"
 #include "board/placing.h"
 #include "board/fixing.h"
 #include "engine/word_breakdown.h"
 #include "fake_dialoge.h"
+#include "finder/generator.h"
+#include "finder/word_lists.h"
 #include "position.h"
 
 namespace kw {
@@ -111,6 +115,42 @@ TEST_F(VorschlagLegen, WasNichtPasstLaesstAllesWieEsWar) {
     gleich_gelegt(kopie, vorher);
     EXPECT_TRUE(kopie.a[static_cast<std::size_t>(feld("A1"))].hat_bild());  // not even tidied
     EXPECT_TRUE(d.pieptoene.empty());
+  }
+}
+
+// The finder's proposals scored by the program's own operations: every one lays, and scores what it promised.
+TEST(VorschlaegeLegen, JederVorschlagBringtGelegtSeinePunkte) {
+  std::vector<std::string> woerter;
+  for (const char* w : {"KACHELN", "ZEITUNG", "BRETTER", "SPIELE", "WORT", "REGEN", "AN", "ER", "ES", "EN", "RE",
+                        "ARE", "RAT", "TAT", "SEE", "TEE", "NASE", "NEST", "REST", "ERNST", "ARENA", "ASTER",
+                        "RASTEN", "RATEN", "RASEN", "TANNE", "STERN", "ERNTE", "ANTE", "SENAT", "TRAN", "ENTE",
+                        "RENTE", "TEER", "SEEN", "NETT", "ERST", "ARTEN", "RENNT", "TENNE", "WORTE", "REGNEN",
+                        "SPIELEN", "KACHEL", "HASE", "HASEN", "ZANK", "GANS", "GRAS", "SATT", "STAR", "RAST",
+                        "TRESEN", "ERNSTE", "SENATE", "ÄSTE", "ÖSEN"}) {
+    woerter.push_back(*finder::wort_normalisieren(w, true));
+  }
+  std::sort(woerter.begin(), woerter.end());
+  woerter.erase(std::unique(woerter.begin(), woerter.end()), woerter.end());
+  const auto graph = finder::Wortgraph::bauen(woerter);
+  ASSERT_TRUE(graph.has_value());
+
+  Spielstand st;
+  test::mitten_im_spiel(st);
+  test::auf_die_bank(st, "ERNS_A");
+  test::lege(st, "O1", 'w', "T");  // a trial left lying: its tile is proposed as one of the rack
+  test::saeckchen_leeren_bis(st, 40);
+  st.zugmodus = true;
+  const auto vorschlaege = finder::vorschlaege(*graph, finder::stellung_aus(st), 0);
+  ASSERT_GT(vorschlaege.size(), 100u);
+  for (const auto& v : vorschlaege) {
+    Spielstand kopie = st;
+    test::FakeDialoge d;
+    std::vector<ZuLegen> steine;
+    for (const auto& g : v.steine) steine.push_back({g.feld, g.buchstabe});
+    const std::string wie = finder::position_text(v) + " " + finder::wort_utf8(v);
+    ASSERT_EQ(vorschlag_legen(kopie, d, steine), std::nullopt) << wie;
+    EXPECT_EQ(kopie.punkte, v.punkte) << wie;
+    EXPECT_EQ(d.blanko_dialoge, 0) << wie;
   }
 }
 
