@@ -13,6 +13,7 @@
 #include "engine/cp1252.h"
 #include "files/game_file.h"
 #include "gcg_pruefen.h"
+#include "zuege.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct Optionszeile {
 };
 constexpr Optionszeile kOptionen[] = {
     {"--gcg PARTIE.gcg", "die Punkte einer Partie im GCG-Format nachrechnen (0: alle stimmen, 1: eine weicht ab)"},
+    {"--zuege DATEI", "die besten Züge für die Spieldatei zeigen (mehr mit „--zuege --help“)"},
     {"-h, --help", "diese Hilfe anzeigen und beenden"},
     {"--version", "die Version anzeigen und beenden"},
     {"--", "alles Folgende sind Dateinamen, auch wenn es mit „-“ beginnt"},
@@ -34,6 +36,7 @@ constexpr Optionszeile kOptionen[] = {
 void hilfe_ausgeben(std::ostream& aus) {
   aus << "Aufruf: " << kProgramm << " [OPTION]... DATEI...\n"
       << "       " << kProgramm << " --gcg PARTIE.gcg\n"
+      << "       " << kProgramm << " --zuege DATEI [--liste WORTLISTE]... [--anzahl N]\n"
       << "Lädt jede Spieldatei und berechnet die Punkte des gelegten Zuges.\n"
          "\n"
          "Ausgabe je Datei: „DATEI: lage=… punkte=…“, darauf je gefundenem Wort eine Zeile mit der Nummer der\n"
@@ -114,6 +117,10 @@ int main(int argc, char** argv) {
   try {
     // Checking a recorded game is a command of its own with its own output.
     if (argc >= 2 && std::string_view(argv[1]) == "--gcg") return kw::cli::gcg_befehl(argc - 2, argv + 2);
+    // Move proposals too; their options may come in any order.
+    if (std::find(argv + 1, argv + argc, std::string_view("--zuege")) != argv + argc) {
+      return kw::cli::zuege_befehl(argc, argv);
+    }
     const auto aufruf = argumente_lesen(argc, argv);
     if (!aufruf.fehler.empty()) {
       std::cerr << kProgramm << ": " << aufruf.fehler << "\nMehr mit „" << kProgramm << " --help“.\n";

@@ -133,7 +133,7 @@ mode_t neue_datei_modus() {
   return 0666 & ~maske;
 }
 
-std::optional<Dateifehler> schreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen) {
+std::optional<Dateifehler> schreiben(const std::filesystem::path& datei, std::string_view inhalt) {
   auto fehler = [&](int nr) {
     return Dateifehler{in_anfuehrung(datei) + " kann nicht geschrieben werden: " + grund(nr)};
   };
@@ -164,15 +164,6 @@ std::optional<Dateifehler> schreiben(const std::filesystem::path& datei, const s
     return fehler(errno);
   } else {
     modus = neue_datei_modus();
-  }
-
-  std::string inhalt;
-  std::size_t laenge = 0;
-  for (const auto& z : zeilen) laenge += z.size() + 2;
-  inhalt.reserve(laenge);
-  for (const auto& z : zeilen) {
-    inhalt += z;
-    inhalt += "\r\n";
   }
 
   // A fresh name made by mkstemp never clashes with an existing file.
@@ -220,7 +211,23 @@ std::variant<std::vector<std::string>, Dateifehler> zeilen_lesen(const std::file
 
 std::optional<Dateifehler> zeilen_schreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen) {
   try {
-    return schreiben(datei, zeilen);
+    std::string inhalt;
+    std::size_t laenge = 0;
+    for (const auto& z : zeilen) laenge += z.size() + 2;
+    inhalt.reserve(laenge);
+    for (const auto& z : zeilen) {
+      inhalt += z;
+      inhalt += "\r\n";
+    }
+    return schreiben(datei, inhalt);
+  } catch (const std::bad_alloc&) {
+    return Dateifehler{in_anfuehrung(datei) + " kann nicht geschrieben werden: " + grund(ENOMEM)};
+  }
+}
+
+std::optional<Dateifehler> bytes_schreiben(const std::filesystem::path& datei, std::string_view inhalt) {
+  try {
+    return schreiben(datei, inhalt);
   } catch (const std::bad_alloc&) {
     return Dateifehler{in_anfuehrung(datei) + " kann nicht geschrieben werden: " + grund(ENOMEM)};
   }

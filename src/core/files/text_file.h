@@ -33,6 +33,9 @@ std::variant<std::vector<std::string>, Dateifehler> zeilen_lesen(const std::file
 // file is refused and kept as it is.
 std::optional<Dateifehler> zeilen_schreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen);
 
+// Writes the bytes as they are (a binary file), replacing the file as safely as zeilen_schreiben.
+std::optional<Dateifehler> bytes_schreiben(const std::filesystem::path& datei, std::string_view inhalt);
+
 // A line read as one field: leading blanks skipped; a field opened by a double quote runs to the last double quote
 // of the line and keeps its blanks and any quotes inside, so that every text the writer quotes reads back as it
 // was; any other field ends at the first comma.

@@ -1,0 +1,27 @@
+#pragma once
+// kachelwort-rechner --zuege DATEI [--liste WORTLISTE]... [--anzahl N]: the best moves for a game file's fixed tiles
+// and rack.
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace kw::cli {
+
+struct Zugsuche {
+  std::string datei;                          // the game file
+  std::vector<std::filesystem::path> listen;  // --liste; empty: the lists the window uses
+  std::size_t anzahl = 20;                    // --anzahl; 0: all moves
+  std::filesystem::path spiele;               // where the window's lists and cache live; empty: none found
+};
+
+// Prints one move a line, best first: position, word (blanks in small letters), points as the last field.
+// Messages about lists go to `fehler`. Returns the exit status: 0, or 1 when the game file or a word list could
+// not be read.
+int zuege_zeigen(const Zugsuche& suche, std::ostream& aus, std::ostream& fehler);
+
+// The whole command line of a call that holds "--zuege"; the usage and status 2 when it is wrong.
+int zuege_befehl(int argc, char** argv);
+
+}  // namespace kw::cli

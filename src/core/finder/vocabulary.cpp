@@ -1,0 +1,194 @@
+#include "finder/vocabulary.h"
+
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#include "finder/checksum.h"
+#include "finder/file_chunks.h"
+
+namespace kw::finder {
+namespace {
+
+// The cache file: the magic text, the format, the key, the report, the arcs, then the checksum of all before it.
+// Numbers in the machine's own byte order: a cache from another kind of machine fails the format check.
+constexpr std::string_view kMagie = "KWGRAPH\n";
+// Raised whenever the file layout, the graph layout or the reading of the lists changes.
+constexpr std::uint32_t kFormat = 1;
+constexpr std::uintmax_t kHoechstensCacheBytes = 256u * 1024 * 1024;
+
+void anhaengen(std::string& aus, std::uint64_t zahl) { aus.append(reinterpret_cast<const char*>(&zahl), 8); }
+void anhaengen(std::string& aus, std::string_view text) {
+  anhaengen(aus, std::uint64_t{text.size()});
+  aus.append(text);
+}
+
+// Reads the cache file's fields in order; any read past the end leaves it failed.
+class Leser {
+ public:
+  explicit Leser(std::string_view daten) : d_(daten) {}
+  bool ok() const { return ok_; }
+  std::uint64_t zahl() {
+    std::uint64_t z = 0;
+    if (d_.size() < 8) {
+      ok_ = false;
+      return 0;
+    }
+    std::memcpy(&z, d_.data(), 8);
+    d_.remove_prefix(8);
+    return z;
+  }
+  std::string_view text() {
+    const auto n = zahl();
+    if (!ok_ || n > d_.size()) {
+      ok_ = false;
+      return {};
+    }
+    const auto t = d_.substr(0, n);
+    d_.remove_prefix(n);
+    return t;
+  }
+
+ private:
+  std::string_view d_;
+  bool ok_ = true;
+};
+
+std::string bericht_bytes(const Ladebericht& b) {
+  std::string aus;
+  anhaengen(aus, std::uint64_t{b.woerter});
+  anhaengen(aus, std::uint64_t{b.listen.size()});
+  for (const auto& l : b.listen) {
+    anhaengen(aus, anzeigename(l.datei));
+    anhaengen(aus, static_cast<std::uint64_t>(l.art));
+    anhaengen(aus, std::uint64_t{l.gelesen});
+    anhaengen(aus, std::uint64_t{l.woerter});
+    anhaengen(aus, std::uint64_t{l.uebergangen});
+    anhaengen(aus, l.meldung);
+  }
+  return aus;
+}
+
+std::optional<Ladebericht> bericht_lesen(Leser& l) {
+  Ladebericht b;
+  b.woerter = l.zahl();
+  const auto n = l.zahl();
+  for (std::uint64_t i = 0; i < n && l.ok(); ++i) {
+    Listenbericht lb;
+    const auto name = l.text();
+    lb.datei = std::filesystem::path(std::u8string(name.begin(), name.end()));
+    lb.art = static_cast<Quellenart>(l.zahl() % 3);
+    lb.gelesen = l.zahl() != 0;
+    lb.woerter = l.zahl();
+    lb.uebergangen = l.zahl();
+    lb.meldung = std::string(l.text());
+    b.listen.push_back(std::move(lb));
+  }
+  if (!l.ok()) return std::nullopt;
+  return b;
+}
+
+// The key: the format, and every list's kind, name and bytes (or that it could not be read).
+std::optional<std::uint64_t> schluessel(const std::vector<Wortquelle>& quellen, const std::atomic<bool>* abbrechen) {
+  Pruefsumme key;
+  key.dazu(std::uint64_t{kFormat});
+  for (const auto& q : quellen) {
+    key.dazu(static_cast<std::uint64_t>(q.art));
+    key.dazu(anzeigename(q.datei));
+    key.dazu(std::uint64_t{0});
+    Pruefsumme inhalt;
+    bool abgebrochen = false;
+    const auto fehler = stueckweise_lesen(q.datei, [&](std::string_view stueck) {
+      if (abbrechen && abbrechen->load(std::memory_order_relaxed)) {
+        abgebrochen = true;
+        return false;
+      }
+      inhalt.dazu(stueck);
+      return true;
+    });
+    if (abgebrochen) return std::nullopt;
+    key.dazu(fehler ? std::uint64_t{0} : inhalt.wert());
+    key.dazu(fehler ? fehler->meldung : std::string());
+  }
+  return key.wert();
+}
+
+std::optional<Wortschatz> cache_lesen(const std::filesystem::path& datei, std::uint64_t key) {
+  if (dateigroesse(datei) > kHoechstensCacheBytes) return std::nullopt;
+  std::string daten;
+  daten.reserve(static_cast<std::size_t>(dateigroesse(datei)));
+  if (stueckweise_lesen(datei, [&](std::string_view s) {
+        daten.append(s);
+        return daten.size() <= kHoechstensCacheBytes;
+      })) {
+    return std::nullopt;
+  }
+  if (daten.size() < kMagie.size() + 8 || !daten.starts_with(kMagie)) return std::nullopt;
+  std::string_view inhalt(daten.data(), daten.size() - 8);
+  Leser pruef(std::string_view(daten).substr(inhalt.size()));
+  Pruefsumme summe;
+  summe.dazu(inhalt);
+  if (pruef.zahl() != summe.wert()) return std::nullopt;
+
+  Leser l(inhalt.substr(kMagie.size()));
+  if (l.zahl() != kFormat || l.zahl() != key) return std::nullopt;
+  auto bericht = bericht_lesen(l);
+  const auto woerter = l.zahl();
+  const auto boegen = l.text();
+  if (!bericht || !l.ok() || boegen.size() % sizeof(Wortgraph::Bogen) != 0) return std::nullopt;
+  std::vector<Wortgraph::Bogen> b(boegen.size() / sizeof(Wortgraph::Bogen));
+  std::memcpy(b.data(), boegen.data(), boegen.size());
+  auto graph = Wortgraph::aus_boegen(std::move(b), static_cast<std::size_t>(woerter));
+  if (!graph) return std::nullopt;
+  return Wortschatz{std::move(*graph), std::move(*bericht), true};
+}
+
+std::optional<Dateifehler> cache_schreiben(const std::filesystem::path& datei, std::uint64_t key, const Wortschatz& w) {
+  std::string aus(kMagie);
+  anhaengen(aus, std::uint64_t{kFormat});
+  anhaengen(aus, key);
+  aus += bericht_bytes(w.bericht);
+  anhaengen(aus, std::uint64_t{w.graph.woerter()});
+  const auto& b = w.graph.boegen();
+  anhaengen(aus, std::string_view(reinterpret_cast<const char*>(b.data()), b.size() * sizeof(Wortgraph::Bogen)));
+  Pruefsumme summe;
+  summe.dazu(aus);
+  anhaengen(aus, summe.wert());
+  return bytes_schreiben(datei, aus);
+}
+
+}  // namespace
+
+std::filesystem::path cache_datei(const std::filesystem::path& daten) { return daten / "wortgraph.bin"; }
+
+Bereitstellung wortschatz_bereitstellen(const std::vector<Wortquelle>& quellen, const std::filesystem::path& daten,
+                                        const std::function<void(int)>& fortschritt,
+                                        const std::atomic<bool>* abbrechen) {
+  auto melden = [&](int prozent) {
+    if (fortschritt) fortschritt(prozent);
+  };
+  const auto key = schluessel(quellen, abbrechen);
+  if (!key) return {};
+  if (!daten.empty()) {
+    if (auto geladen = cache_lesen(cache_datei(daten), *key)) {
+      melden(100);
+      return {std::make_shared<const Wortschatz>(std::move(*geladen)), {}};
+    }
+  }
+  // Reading the lists takes about a fifth of the time, building the graph the rest.
+  auto sammlung = listen_lesen(quellen, [&](int p) { melden(p / 5); }, abbrechen);
+  if (!sammlung) return {};
+  auto graph = Wortgraph::bauen(sammlung->woerter, [&](int p) { melden(20 + p * 4 / 5); }, abbrechen);
+  if (!graph) return {};
+  auto w = std::make_shared<Wortschatz>(Wortschatz{std::move(*graph), std::move(sammlung->bericht), false});
+  Bereitstellung b;
+  if (!daten.empty()) {
+    if (auto fehler = cache_schreiben(cache_datei(daten), *key, *w)) {
+      b.cache_meldung = fehler->meldung + " Der nächste Start baut die Wortlisten neu auf.";
+    }
+  }
+  b.wortschatz = std::move(w);
+  return b;
+}
+
+}  // namespace kw::finder
