@@ -18,6 +18,7 @@ namespace kw::ui {
 class FinderDienst;
 
 class WortlistenAbschnitt : public QGroupBox {
+  Q_OBJECT
  public:
   explicit WortlistenAbschnitt(FinderDienst& dienst, QWidget* eltern = nullptr);
 

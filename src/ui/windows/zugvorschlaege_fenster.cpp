@@ -6,10 +6,13 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <utility>
 
 #include "board/texte.h"
 #include "finder/generator.h"
@@ -29,8 +32,17 @@ QLabel#vorschlaege_hinweis { color: rgb(255, 230, 120); font-weight: bold; }
 // How long a new list may keep the player waiting before the old one is shown as out of date.
 constexpr int kGeduldMs = 150;
 
+// The tiles in play as a set: laying a proposal only moves them between rack and board, which changes their order
+// but not the moves they allow, so the list stays as it is.
+std::vector<std::pair<char, int>> steine(const finder::Stellung& s) {
+  std::vector<std::pair<char, int>> v;
+  for (const auto& b : s.bank) v.emplace_back(b.buchstabe, b.wert);
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
 bool gleiche_stellung(const finder::Stellung& a, const finder::Stellung& b) {
-  if (a.im_saeckchen != b.im_saeckchen || a.bank != b.bank) return false;
+  if (a.im_saeckchen != b.im_saeckchen || steine(a) != steine(b)) return false;
   for (std::size_t n = 0; n < a.felder.size(); ++n) {
     const auto& x = a.felder[n];
     const auto& y = b.felder[n];
@@ -87,7 +99,12 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
   tabelle_->verticalHeader()->hide();
   tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   tabelle_->horizontalHeader()->setStretchLastSection(true);
-  connect(tabelle_, &QTableWidget::activated, this, [this] { legen_click(); });
+  // A double click or Enter lays; a single click only chooses, whatever the desktop's click setting.
+  connect(tabelle_, &QTableWidget::doubleClicked, this, [this] { legen_click(); });
+  for (const auto taste : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* k = new QShortcut(QKeySequence(taste), tabelle_, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(k, &QShortcut::activated, this, [this] { legen_click(); });
+  }
   connect(tabelle_, &QTableWidget::itemSelectionChanged, this, [this] { zustand_zeigen(); });
 
   legen_knopf_ = new QPushButton(QStringLiteral("Legen"), this);

@@ -30,6 +30,7 @@ namespace kw::ui {
 class FinderDienst;
 
 class ZugvorschlaegeFenster : public QWidget {
+  Q_OBJECT
  public:
   // `legen` lays the tiles as one step; `uebernehmen` is "Wort in Top-Liste übernehmen".
   ZugvorschlaegeFenster(const Spielstand& st, FinderDienst& dienst,
