@@ -79,6 +79,9 @@ class Zugvorschlaege : public MitVerzeichnis {
     return finder::vorschlaege(f->finder().wortschatz()->graph, finder::stellung_aus(f->stand()), anzahl);
   }
 
+  // The vocabulary built and the list computed for it.
+  bool bereit(const ZugvorschlaegeFenster* z) { return !f->finder().baut() && z->aktuell(); }
+  const Platz& auf(int n) { return f->stand().a[static_cast<std::size_t>(n)]; }
   QString wortpunkte() { return finde<QLabel>(*f, "wortpunkte")->text(); }
   QString punkte() { return finde<QLineEdit>(*f, "punkte")->text(); }
 
@@ -133,9 +136,9 @@ TEST_F(Zugvorschlaege, ZeigtDieBestenZuegeZuerst) {
 TEST_F(Zugvorschlaege, LegenUebernehmenUndRueckgaengig) {
   starten({pfad("liste.txt")});
   laden("laufendes_spiel.txt");
-  // The trial RSEe is no word of the list: marked, its points kept.
-  EXPECT_TRUE(wortpunkte().contains("RSEe  H10 - K10")) << wortpunkte().toStdString();
-  EXPECT_TRUE(wortpunkte().contains("(nicht in den Wortlisten)")) << wortpunkte().toStdString();
+  // The trial RSEe is no word of the list: marked on a line below it, its points kept.
+  EXPECT_EQ(wortpunkte().split('\n'), QStringList({"RSEe  H10 - K10  1 + 1 + 1 × 3 + 0 = 5",
+                                                   "    (nicht in den Wortlisten)", "Summe  5"}));
   const QString punkte_vorher = punkte();
   const auto brett_vorher = f->stand().a;
 
@@ -153,7 +156,7 @@ TEST_F(Zugvorschlaege, LegenUebernehmenUndRueckgaengig) {
   EXPECT_EQ(punkte(), QString::number(bester.punkte));
   EXPECT_TRUE(wortpunkte().endsWith(QStringLiteral("Summe  %1").arg(bester.punkte))) << wortpunkte().toStdString();
   EXPECT_FALSE(wortpunkte().contains("nicht in den Wortlisten")) << wortpunkte().toStdString();
-  for (const auto& s : bester.steine) EXPECT_EQ(f->stand().a[static_cast<std::size_t>(s.feld)].satz.buchstabe(), s.buchstabe);
+  for (const auto& s : bester.steine) EXPECT_EQ(auf(s.feld).satz.buchstabe(), s.buchstabe);
   EXPECT_EQ(d.pieptoene, std::vector<int>{1});
   EXPECT_TRUE(d.meldungen.empty());
   // The proposals are for the board after "Aufräumen": laying one leaves the list as it was.
@@ -170,7 +173,7 @@ TEST_F(Zugvorschlaege, LegenUebernehmenUndRueckgaengig) {
 
   finde<QAction>(*f, "mnu_rueckgaengig")->trigger();  // the take-over
   finde<QAction>(*f, "mnu_rueckgaengig")->trigger();  // the laying, in one step
-  for (int n = 1; n <= kFelder; ++n) EXPECT_EQ(f->stand().a[static_cast<std::size_t>(n)].satz, brett_vorher[static_cast<std::size_t>(n)].satz) << n;
+  for (int n = 1; n <= kFelder; ++n) EXPECT_EQ(auf(n).satz, brett_vorher[static_cast<std::size_t>(n)].satz) << n;
   EXPECT_EQ(punkte(), punkte_vorher);
   EXPECT_TRUE(wortpunkte().contains("(nicht in den Wortlisten)"));
 }
@@ -201,7 +204,8 @@ TEST_F(Zugvorschlaege, ErsterZugErstMitSiebenSteinen) {
   // N E S T A Z and one more E, by their places in the bag.
   const auto ziehe = [&](char buchstabe) {
     for (int i = 1; i <= kSteine; ++i) {
-      if (st.s[static_cast<std::size_t>(i)].hat_bild() && st.s[static_cast<std::size_t>(i)].satz.buchstabe() == buchstabe) {
+      const Platz& p = st.s[static_cast<std::size_t>(i)];
+      if (p.hat_bild() && p.satz.buchstabe() == buchstabe) {
         return sack_doppelklick(st, i);
       }
     }
@@ -211,7 +215,8 @@ TEST_F(Zugvorschlaege, ErsterZugErstMitSiebenSteinen) {
   f->aktualisieren();
   ASSERT_TRUE(QTest::qWaitFor([&] { return z->aktuell(); }, kWarten));
   EXPECT_TRUE(hinweis->isVisible());
-  EXPECT_TRUE(hinweis->text().startsWith("Der erste Zug zählt erst, wenn genau sieben Steine")) << hinweis->text().toStdString();
+  EXPECT_TRUE(hinweis->text().startsWith("Der erste Zug zählt erst, wenn genau sieben Steine"))
+      << hinweis->text().toStdString();
   EXPECT_EQ(finde<QTableWidget>(*z, "vorschlaege")->rowCount(), 0);
 
   for (char c : {'T', 'A', 'Z', 'E'}) ziehe(c);
@@ -272,7 +277,7 @@ TEST_F(Zugvorschlaege, OptionenWortlistenUndAnzahl) {
   abschnitt->hinzufuegen(QString::fromStdString(pfad("liste.txt").string()));
   EXPECT_EQ(finder::listen_einstellung_lesen(finder::listen_einstellung_datei(spiele)).weitere,
             std::vector<fs::path>{pfad("liste.txt")});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !f->finder().baut() && z->aktuell() && !z->vorschlaege().empty(); }, kWarten));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bereit(z) && !z->vorschlaege().empty(); }, kWarten));
   EXPECT_EQ(listen->count(), 2);
   EXPECT_TRUE(listen->item(1)->text().contains("liste.txt")) << listen->item(1)->text().toStdString();
 
@@ -289,7 +294,7 @@ TEST_F(Zugvorschlaege, OptionenWortlistenUndAnzahl) {
   listen->setCurrentRow(1);
   QTest::mouseClick(finde<QPushButton>(*abschnitt, "Entfernen"), Qt::LeftButton);
   EXPECT_TRUE(finder::listen_einstellung_lesen(finder::listen_einstellung_datei(spiele)).weitere.empty());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !f->finder().baut() && z->aktuell() && z->vorschlaege().empty(); }, kWarten));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bereit(z) && z->vorschlaege().empty(); }, kWarten));
   EXPECT_EQ(listen->count(), 1);
   EXPECT_FALSE(fs::exists("optionen.ini"));  // nothing written beside the tests
 }

@@ -179,6 +179,7 @@ std::vector<std::string> tastatur_hilfe() {
       "Esc: Aufräumen und Schreibmarke entfernen",
       "Bei offenem Säckchen: ein Buchstabe holt einen Stein dieses Buchstabens auf das Bänkchen, _ oder ? einen "
       "Blanko",
+      "Strg+T: Zugvorschläge",
       "Strg+Z: Rückgängig",
       "Strg+Y oder Strg+Umschalt+Z: Wiederholen",
   };

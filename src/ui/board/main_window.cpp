@@ -117,8 +117,16 @@ void MainWindow::aktualisieren() {
     QStringList zeilen;
     if (!st_.spielsituation_sichtbar) {
       const auto wortschatz = finder_->wortschatz();
+      // An unknown word's mark goes on a line of its own: the word's line alone often fills the panel.
+      const QString marke = QStringLiteral("  (%1)").arg(aus_utf8(finder::kNichtInListen));
       for (const auto& z : finder::wortpunkte_zeilen_geprueft(st_, wortschatz ? &wortschatz->graph : nullptr)) {
-        zeilen << aus_utf8(z.text);
+        QString zeile = aus_utf8(z.text);
+        if (z.unbekannt && zeile.endsWith(marke)) {
+          zeile.chop(marke.size());
+          zeilen << zeile << QStringLiteral("  ") + marke;
+        } else {
+          zeilen << zeile;
+        }
       }
     }
     const QString text = zeilen.join(QLatin1Char('\n'));

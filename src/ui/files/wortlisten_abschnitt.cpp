@@ -125,7 +125,8 @@ void WortlistenAbschnitt::zeigen() {
     QString zeile = qpfad(q.datei) + QStringLiteral("  (") + aus_utf8(art_text(q.art));
     if (wortschatz) {
       for (const auto& l : wortschatz->bericht.listen) {
-        if (l.datei == q.datei && l.gelesen) zeile += QStringLiteral(", %1 Wörter").arg(deutsch.toString(static_cast<qulonglong>(l.woerter)));
+        if (l.datei != q.datei || !l.gelesen) continue;
+        zeile += QStringLiteral(", %1 Wörter").arg(deutsch.toString(static_cast<qulonglong>(l.woerter)));
       }
     }
     zeilen << zeile + QLatin1Char(')');

@@ -2,7 +2,11 @@
 
 #include <QFileSystemWatcher>
 #include <QTimer>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <system_error>
 
@@ -12,7 +16,10 @@
 namespace kw::ui {
 
 FinderDienst::FinderDienst(QObject* eltern)
-    : QObject(eltern), anzahl_(kVorschlaegeStandard), waechter_(new QFileSystemWatcher(this)), nachsehen_(new QTimer(this)) {
+    : QObject(eltern),
+      anzahl_(kVorschlaegeStandard),
+      waechter_(new QFileSystemWatcher(this)),
+      nachsehen_(new QTimer(this)) {
   nachsehen_->setSingleShot(true);
   nachsehen_->setInterval(400);
   connect(nachsehen_, &QTimer::timeout, this, &FinderDienst::nachsehen);
@@ -55,14 +62,26 @@ std::vector<std::string> FinderDienst::meldungen() const {
   return m;
 }
 
+namespace {
+
+// What a player is told when a setting could not be stored.
+std::optional<std::string> gespeichert(const std::filesystem::path& spiele,
+                                       const std::function<std::optional<Dateifehler>()>& schreiben) {
+  if (spiele.empty()) {
+    return "Ohne ein Verzeichnis Spiele kann die Einstellung nicht gespeichert werden; sie gilt bis zum Ende des "
+           "Programms.";
+  }
+  if (auto f = schreiben()) return f->meldung;
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> FinderDienst::weitere_setzen(std::vector<std::filesystem::path> weitere) {
   weitere_ = std::move(weitere);
-  std::optional<std::string> meldung;
-  if (!spiele_.empty()) {
-    if (auto f = finder::listen_einstellung_schreiben(finder::listen_einstellung_datei(spiele_), weitere_)) {
-      meldung = f->meldung;
-    }
-  }
+  auto meldung = gespeichert(spiele_, [&] {
+    return finder::listen_einstellung_schreiben(finder::listen_einstellung_datei(spiele_), weitere_);
+  });
   quellen_bestimmen();
   bauen();
   return meldung;
@@ -71,10 +90,8 @@ std::optional<std::string> FinderDienst::weitere_setzen(std::vector<std::filesys
 std::optional<std::string> FinderDienst::anzahl_setzen(int anzahl) {
   anzahl_ = std::clamp(anzahl, 1, kVorschlaegeHoechstens);
   anzahl_hinweis_.reset();
-  std::optional<std::string> meldung;
-  if (!spiele_.empty()) {
-    if (auto f = vorschlagsanzahl_schreiben(vorschlagsanzahl_datei(spiele_), anzahl_)) meldung = f->meldung;
-  }
+  auto meldung =
+      gespeichert(spiele_, [&] { return vorschlagsanzahl_schreiben(vorschlagsanzahl_datei(spiele_), anzahl_); });
   emit geaendert();
   return meldung;
 }
@@ -112,6 +129,11 @@ void FinderDienst::bauen() {
 
 void FinderDienst::fertig(finder::Bereitstellung b) {
   faden_.join();
+#ifdef __GLIBC__
+  // Reading the lists and building the graph took far more memory than the graph keeps; the worker's heap would
+  // otherwise hold on to it for the rest of the run.
+  malloc_trim(0);
+#endif
   const bool neu = b.wortschatz != nullptr;
   if (neu) {
     wortschatz_ = std::move(b.wortschatz);

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
@@ -97,6 +98,7 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
   tabelle_->setSelectionMode(QAbstractItemView::SingleSelection);
   tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabelle_->verticalHeader()->hide();
+  tabelle_->verticalHeader()->setDefaultSectionSize(QFontMetrics(listenschrift()).height() + 6);
   tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   tabelle_->horizontalHeader()->setStretchLastSection(true);
   // A double click or Enter lays; a single click only chooses, whatever the desktop's click setting.
@@ -152,6 +154,15 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
 ZugvorschlaegeFenster::~ZugvorschlaegeFenster() = default;
 
 void ZugvorschlaegeFenster::oeffnen() {
+  if (!platziert_ && parentWidget() != nullptr) {
+    // Beside the main window where the screen has room, else at the screen's right edge over the result list, so
+    // the board stays in sight.
+    platziert_ = true;
+    const QRect haupt = parentWidget()->window()->frameGeometry();
+    const QRect bildschirm = parentWidget()->screen()->availableGeometry();
+    move(std::max(bildschirm.left(), std::min(haupt.right() + 1, bildschirm.right() - frameGeometry().width())),
+         std::max(bildschirm.top(), haupt.top()));
+  }
   show();
   raise();
   activateWindow();
@@ -215,7 +226,9 @@ void ZugvorschlaegeFenster::zeigen(std::vector<finder::Vorschlag> v) {
   // The chosen proposal stays chosen when it is still in the list; otherwise the best one is.
   const int gewaehlt = tabelle_->currentRow();
   std::optional<finder::Vorschlag> bisher;
-  if (gewaehlt >= 0 && gewaehlt < static_cast<int>(vorschlaege_.size())) bisher = vorschlaege_[static_cast<std::size_t>(gewaehlt)];
+  if (gewaehlt >= 0 && gewaehlt < static_cast<int>(vorschlaege_.size())) {
+    bisher = vorschlaege_[static_cast<std::size_t>(gewaehlt)];
+  }
   vorschlaege_ = std::move(v);
   tabelle_->setRowCount(static_cast<int>(vorschlaege_.size()));
   int wahl = vorschlaege_.empty() ? -1 : 0;

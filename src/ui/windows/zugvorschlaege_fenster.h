@@ -73,6 +73,7 @@ class ZugvorschlaegeFenster : public QWidget {
   std::optional<Auftrag> laufend_;     // being computed
   std::optional<Auftrag> gewuenscht_;  // the board changed again meanwhile: next
   bool veraltet_ = false;              // the list waits noticeably long for its new proposals
+  bool platziert_ = false;             // placed beside the main window at its first opening
 
   QLabel* listen_;
   QLabel* meldungen_;
