@@ -96,13 +96,15 @@ int zuege_zeigen(const Zugsuche& suche, std::ostream& aus, std::ostream& fehler)
 
 int zuege_befehl(int argc, char** argv) {
   Zugsuche suche;
-  std::string fehler;
-  for (int i = 1; i < argc && fehler.empty(); ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "-h" || arg == "--help") {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "-h" || std::string_view(argv[i]) == "--help") {
       std::cout << kAufruf << kErklaerung;
       return 0;
     }
+  }
+  std::string fehler;
+  for (int i = 1; i < argc && fehler.empty(); ++i) {
+    const std::string_view arg = argv[i];
     const bool mit_wert = arg == "--zuege" || arg == "--liste" || arg == "--anzahl";
     if (mit_wert && i + 1 >= argc) {
       fehler = "„" + std::string(arg) + "“ braucht einen Wert";

@@ -24,7 +24,7 @@ void sortieren(std::vector<std::string>& woerter) {
 // Splits the pieces of one file into lines and keeps the words, in bounded memory.
 class Listenleser {
  public:
-  explicit Listenleser(Listenbericht& bericht) : bericht_(bericht) {}
+  Listenleser(Listenbericht& bericht, std::size_t hoechstens) : bericht_(bericht), hoechstens_(hoechstens) {}
 
   void stueck(std::string_view daten) {
     if (binaer_) {
@@ -73,9 +73,11 @@ class Listenleser {
       if (wort) {
         ++bericht_.woerter;
         woerter_.push_back(std::move(*wort));
-        if (woerter_.size() >= 2 * kHoechstensWoerter) {
+        // Repeated words are only found by sorting; a list that is still full then takes no more.
+        if (woerter_.size() >= 2 * hoechstens_) {
           sortieren(woerter_);
-          voll_ = woerter_.size() >= kHoechstensWoerter;
+          if (woerter_.size() > hoechstens_) woerter_.resize(hoechstens_);
+          voll_ = woerter_.size() >= hoechstens_;
         }
       } else {
         ++bericht_.uebergangen;
@@ -86,6 +88,7 @@ class Listenleser {
   }
 
   Listenbericht& bericht_;
+  const std::size_t hoechstens_;
   std::vector<std::string> woerter_;
   std::string zeile_;
   bool zu_lang_ = false;
@@ -123,7 +126,7 @@ std::string zusammenfassung(const Ladebericht& bericht) {
 
 std::optional<Wortsammlung> listen_lesen(const std::vector<Wortquelle>& quellen,
                                          const std::function<void(int)>& fortschritt,
-                                         const std::atomic<bool>* abbrechen) {
+                                         const std::atomic<bool>* abbrechen, std::size_t hoechstens) {
   std::uintmax_t gesamt = 0;
   for (const auto& q : quellen) gesamt += dateigroesse(q.datei);
   std::uintmax_t gelesen = 0;
@@ -145,7 +148,7 @@ std::optional<Wortsammlung> listen_lesen(const std::vector<Wortquelle>& quellen,
       s.bericht.listen.push_back(std::move(b));  // not saved yet: nothing to say
       continue;
     }
-    Listenleser leser(b);
+    Listenleser leser(b, hoechstens);
     bool abgebrochen = false;
     const auto fehler = stueckweise_lesen(q.datei, [&](std::string_view stueck) {
       if (abbrechen && abbrechen->load(std::memory_order_relaxed)) {
@@ -169,8 +172,8 @@ std::optional<Wortsammlung> listen_lesen(const std::vector<Wortquelle>& quellen,
         b.meldung = genannt(q.datei) + " ist keine Textdatei (sie enthält Nullbytes) und wird nicht als Wortliste "
                     "gelesen; " + zeilen_text(b.uebergangen) + " übergangen.";
       } else if (leser.voll()) {
-        b.meldung = genannt(q.datei) + " enthält mehr als " + mit_tausenderpunkten(kHoechstensWoerter) +
-                    " Wörter; die ersten werden verwendet, " + zeilen_text(b.uebergangen) + " übergangen.";
+        b.meldung = genannt(q.datei) + " enthält mehr als " + mit_tausenderpunkten(hoechstens) +
+                    " verschiedene Wörter; nur so viele werden verwendet, " + zeilen_text(b.uebergangen) + " übergangen.";
       } else if (woerter.empty()) {
         b.meldung = genannt(q.datei) + " enthält kein brauchbares Wort (2 bis 15 Buchstaben A–Z, Ä, Ö, Ü); " +
                     zeilen_text(b.uebergangen) + " übergangen.";

@@ -52,13 +52,15 @@ struct Ladebericht {
 std::string zusammenfassung(const Ladebericht& bericht);
 
 // Every word of the lists, sorted and each once, with the report. `fortschritt` (may be empty) hears 0..100 as the
-// files are read; when `abbrechen` becomes true the reading stops and nullopt comes back.
+// files are read; when `abbrechen` becomes true the reading stops and nullopt comes back. A list with more than
+// `hoechstens` different words gives the first of them and a message.
 struct Wortsammlung {
   std::vector<std::string> woerter;  // Windows-1252 capitals, sorted by byte, each once
   Ladebericht bericht;
 };
 std::optional<Wortsammlung> listen_lesen(const std::vector<Wortquelle>& quellen,
                                          const std::function<void(int)>& fortschritt = {},
-                                         const std::atomic<bool>* abbrechen = nullptr);
+                                         const std::atomic<bool>* abbrechen = nullptr,
+                                         std::size_t hoechstens = kHoechstensWoerter);
 
 }  // namespace kw::finder
