@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
@@ -49,9 +50,13 @@ void BM_zugvorschlaege_nach_brettwechsel(benchmark::State& state) {
   const char* const spiele_dateien[] = {KW_TESTDATEN "/laufendes_spiel.txt", KW_TESTDATEN "/erster_zug.txt"};
   std::size_t i = 0;
   for (auto _ : state) {
+    state.PauseTiming();
     kw::laden_Click(f.stand(), spiele_dateien[i++ % 2], "x");
+    state.ResumeTiming();
     f.aktualisieren();
-    (void)QTest::qWaitFor([&] { return z->aktuell(); }, 60'000);
+    // Woken by the worker's result, not by polling, so the time is the finder's and the list's own.
+    const QDeadlineTimer frist(60'000);
+    while (!z->aktuell() && !frist.hasExpired()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents();  // the list painted
   }
   state.counters["Vorschlaege"] = static_cast<double>(z->vorschlaege().size());

@@ -104,6 +104,27 @@ TEST_F(Zugvorschlaege, MenueEintragMitKurzbefehlOeffnetEinFensterOhneSperre) {
   EXPECT_EQ(z->windowTitle(), "Zugvorschläge");
 }
 
+// The window may be open before the vocabulary is there: it shows the progress and says the proposals will follow.
+TEST_F(Zugvorschlaege, FortschrittBisDerWortschatzDaIst) {
+  ASSERT_EQ(finder::listen_einstellung_schreiben(finder::listen_einstellung_datei(spiele), {pfad("liste.txt")}),
+            std::nullopt);
+  f = std::make_unique<MainWindow>(&d);
+  f->show();
+  laden("laufendes_spiel.txt");
+  auto* z = oeffnen();
+  ASSERT_NE(z, nullptr);
+  auto* fortschritt = finde<QProgressBar>(*z, "listen_fortschritt");
+  auto* hinweis = finde<QLabel>(*z, "vorschlaege_hinweis");
+  f->finder().starten(spiele, fs::path());
+  // The result comes back through the event loop, so until it is processed the build is under way.
+  EXPECT_TRUE(fortschritt->isVisible());
+  EXPECT_EQ(hinweis->text(), "Die Vorschläge folgen, sobald die Wortlisten gelesen sind.");
+  EXPECT_TRUE(z->vorschlaege().empty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bereit(z) && !z->vorschlaege().empty(); }, kWarten));
+  EXPECT_FALSE(fortschritt->isVisible());
+  EXPECT_FALSE(hinweis->isVisible());
+}
+
 // Loaded game: best first, as the finder ranks them; the summary names the words and lists.
 TEST_F(Zugvorschlaege, ZeigtDieBestenZuegeZuerst) {
   starten({pfad("liste.txt")});

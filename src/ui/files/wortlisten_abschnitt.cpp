@@ -1,5 +1,6 @@
 #include "files/wortlisten_abschnitt.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,7 +58,10 @@ WortlistenAbschnitt::WortlistenAbschnitt(FinderDienst& dienst, QWidget* eltern)
   entfernen_ = new QPushButton(QStringLiteral("Entfernen"), this);
   entfernen_->setObjectName(QStringLiteral("Entfernen"));
   connect(hinzu, &QPushButton::clicked, this, [this] {
-    const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Wortliste hinzufügen"), QString(),
+    // Where the latest list came from, else the player's home.
+    const auto& weitere = dienst_.weitere();
+    const QString ordner = weitere.empty() ? QDir::homePath() : qpfad(weitere.back().parent_path());
+    const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Wortliste hinzufügen"), ordner,
                                                        QStringLiteral("Textdateien (*.txt *.dic);;Alle Dateien (*)"));
     if (!datei.isEmpty()) hinzufuegen(datei);
   });
@@ -113,7 +117,7 @@ void WortlistenAbschnitt::zeigen() {
   const auto wortschatz = dienst_.wortschatz();
   QString zusammenfassung = wortschatz ? aus_utf8(finder::zusammenfassung(wortschatz->bericht)) : QString();
   if (dienst_.baut()) {
-    zusammenfassung = QStringLiteral("Wortlisten werden gelesen … %1 %").arg(dienst_.fortschritt());
+    zusammenfassung = QStringLiteral("Wortschatz wird aufgebaut … %1 %").arg(dienst_.fortschritt());
   }
   zusammenfassung_->setText(zusammenfassung);
 
@@ -125,8 +129,13 @@ void WortlistenAbschnitt::zeigen() {
     QString zeile = qpfad(q.datei) + QStringLiteral("  (") + aus_utf8(art_text(q.art));
     if (wortschatz) {
       for (const auto& l : wortschatz->bericht.listen) {
-        if (l.datei != q.datei || !l.gelesen) continue;
-        zeile += QStringLiteral(", %1 Wörter").arg(deutsch.toString(static_cast<qulonglong>(l.woerter)));
+        if (l.datei != q.datei) continue;
+        if (l.gelesen) {
+          zeile += QStringLiteral(", %1 Wörter").arg(deutsch.toString(static_cast<qulonglong>(l.woerter)));
+        } else {
+          zeile += q.art == finder::Quellenart::eigene ? QStringLiteral(", noch nicht angelegt")
+                                                       : QStringLiteral(", nicht gelesen");
+        }
       }
     }
     zeilen << zeile + QLatin1Char(')');

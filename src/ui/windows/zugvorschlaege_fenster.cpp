@@ -84,7 +84,7 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
   fortschritt_ = new QProgressBar(this);
   fortschritt_->setObjectName(QStringLiteral("listen_fortschritt"));
   fortschritt_->setRange(0, 100);
-  fortschritt_->setFormat(QStringLiteral("Wortlisten werden gelesen … %p %"));
+  fortschritt_->setFormat(QStringLiteral("Wortschatz wird aufgebaut … %p %"));
   hinweis_ = new QLabel(this);
   hinweis_->setObjectName(QStringLiteral("vorschlaege_hinweis"));
   hinweis_->setWordWrap(true);
@@ -247,7 +247,7 @@ void ZugvorschlaegeFenster::zeigen(std::vector<finder::Vorschlag> v) {
 void ZugvorschlaegeFenster::zustand_zeigen() {
   const auto wortschatz = dienst_.wortschatz();
   listen_->setText(wortschatz ? aus_utf8(finder::zusammenfassung(wortschatz->bericht))
-                              : QStringLiteral("Die Wortlisten werden gelesen …"));
+                              : QStringLiteral("Der Wortschatz wird aus den Wortlisten aufgebaut …"));
   QStringList meldungen;
   for (const auto& m : dienst_.meldungen()) meldungen << aus_utf8(m);
   meldungen_->setText(meldungen.join(QLatin1Char('\n')));
