@@ -6,6 +6,7 @@
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,8 +73,16 @@ double median(std::vector<double> x) {
   return x[x.size() / 2];
 }
 
-// Generates all moves of one position per iteration, going round the positions; the counter median_ms is the
-// median over the positions of each one's median time.
+// The processor time of this thread in milliseconds: on a machine shared with other work the wall clock also
+// counts the time others had the processor.
+double cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// Generates all moves of one position per iteration, going round the positions. The counters median_ms (wall
+// clock) and median_cpu_ms are the median over the positions of each one's median time.
 void alle_zuege_messen(benchmark::State& state, const std::vector<finder::Stellung>& stellungen) {
   const auto* g = graph();
   if (!g) {
@@ -82,24 +91,29 @@ void alle_zuege_messen(benchmark::State& state, const std::vector<finder::Stellu
   }
   std::vector<finder::Zug> zuege;
   zuege.reserve(1 << 17);
-  std::vector<std::vector<double>> zeiten(stellungen.size());
+  std::vector<std::vector<double>> wand(stellungen.size()), cpu(stellungen.size());
   std::size_t i = 0, gesamt = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
+    const double start_cpu = cpu_ms();
     zuege.clear();
     finder::alle_zuege(*g, stellungen[i % stellungen.size()], zuege);
     benchmark::DoNotOptimize(zuege.data());
-    zeiten[i % stellungen.size()].push_back(
+    cpu[i % stellungen.size()].push_back(cpu_ms() - start_cpu);
+    wand[i % stellungen.size()].push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     gesamt += zuege.size();
     ++i;
   }
-  std::vector<double> je_stellung;
-  for (const auto& z : zeiten) {
-    if (!z.empty()) je_stellung.push_back(median(z));
-  }
-  state.counters["median_ms"] = median(je_stellung);
-  state.counters["max_ms"] = *std::max_element(je_stellung.begin(), je_stellung.end());
+  auto median_der_stellungen = [](const std::vector<std::vector<double>>& zeiten) {
+    std::vector<double> je_stellung;
+    for (const auto& z : zeiten) {
+      if (!z.empty()) je_stellung.push_back(median(z));
+    }
+    return median(je_stellung);
+  };
+  state.counters["median_ms"] = median_der_stellungen(wand);
+  state.counters["median_cpu_ms"] = median_der_stellungen(cpu);
   state.counters["stellungen"] = static_cast<double>(stellungen.size());
   state.counters["zuege"] = static_cast<double>(gesamt) / static_cast<double>(std::max<std::size_t>(i, 1));
 }

@@ -174,7 +174,19 @@ std::vector<Bogen> breit_geordnet(const std::vector<Bogen>& alt) {
 
 }  // namespace
 
-Wortgraph::Wortgraph() : b_{0} {}
+Wortgraph::Wortgraph() : b_{0}, weiter_mit_{0} {}
+
+void Wortgraph::folgen_merken() {
+  // First the symbols of every node, kept at its first arc, in one pass along the array; then each arc takes
+  // those of its target.
+  std::vector<std::uint32_t> knoten(b_.size(), 0);
+  for (std::size_t i = 1, anfang = 1; i < b_.size(); ++i) {
+    knoten[anfang] |= std::uint32_t{1} << buchstabe(b_[i]);
+    if (letzter(b_[i])) anfang = i + 1;
+  }
+  weiter_mit_.resize(b_.size());
+  for (std::size_t i = 0; i < b_.size(); ++i) weiter_mit_[i] = ziel(b_[i]) == 0 ? 0 : knoten[ziel(b_[i])];
+}
 
 std::optional<Wortgraph> Wortgraph::bauen(const std::vector<std::string>& woerter,
                                           const std::function<void(int)>& fortschritt,
@@ -214,6 +226,7 @@ std::optional<Wortgraph> Wortgraph::bauen(const std::vector<std::string>& woerte
   Wortgraph g;
   g.b_ = breit_geordnet(bauer.fertig());
   g.woerter_ = woerter.size();
+  g.folgen_merken();
   return g;
 }
 
@@ -229,6 +242,7 @@ std::optional<Wortgraph> Wortgraph::aus_boegen(std::vector<Bogen> boegen, std::s
   Wortgraph g;
   g.b_ = std::move(boegen);
   g.woerter_ = woerter;
+  g.folgen_merken();
   return g;
 }
 

@@ -55,13 +55,20 @@ class Wortgraph {
     }
   }
   Bogen bogen(std::uint32_t i) const { return b_[i]; }
+  // The symbols on the arcs of the node arc i leads to, bit k for letter k and bit 0 for the separator: a search
+  // sees whether a path can go on at all before it fetches that node.
+  std::uint32_t weiter_mit(std::uint32_t i) const { return weiter_mit_[i]; }
 
   const std::vector<Bogen>& boegen() const { return b_; }
   std::size_t woerter() const { return woerter_; }
-  std::size_t bytes() const { return b_.size() * sizeof(Bogen); }
+  // The memory the graph takes: its arcs and what follows each.
+  std::size_t bytes() const { return b_.size() * sizeof(Bogen) + weiter_mit_.size() * sizeof(std::uint32_t); }
 
  private:
+  void folgen_merken();
+
   std::vector<Bogen> b_;
+  std::vector<std::uint32_t> weiter_mit_;
   std::size_t woerter_ = 0;
 };
 

@@ -100,14 +100,6 @@ class Suche {
     if (erlaubt == 0 || knoten == 0) return;
     // The arcs are sorted by letter: none after the last allowed letter can fit.
     const int hoechster = 31 - std::countl_zero(erlaubt);
-    // The search is bound by memory latency: the nodes of every fitting letter are fetched together before the
-    // first of them is searched.
-    for (std::uint32_t i = knoten;; ++i) {
-      const auto b = g_.bogen(i);
-      const int k = Wortgraph::buchstabe(b);
-      if ((erlaubt >> k) & 1u) __builtin_prefetch(g_.boegen().data() + Wortgraph::ziel(b));
-      if (Wortgraph::letzter(b) || k >= hoechster) break;
-    }
     neu_[gelegt_++] = static_cast<std::uint8_t>(pos);
     for (std::uint32_t i = knoten;; ++i) {
       const auto b = g_.bogen(i);
@@ -142,6 +134,14 @@ class Suche {
 
   bool frei(int pos) const { return zeile_[pos].buchstabe == 0; }
 
+  // The letters that may come next on square `pos` with the rack as it is now.
+  Buchstabenmenge passt_auf(int pos) const {
+    const Linienfeld& f = zeile_[pos];
+    if (f.buchstabe != 0) return Buchstabenmenge{1} << f.buchstabe;
+    if (gelegt_ == kHoechstensSteine) return 0;
+    return f.quer.erlaubt & (bedarf_ < blankos_ ? kAlleBuchstaben : noch_da_);
+  }
+
   // The letter on `pos` is on the path: record the word if it ends here, then grow it further.
   void weiter(int pos, std::uint32_t bogen_nr, bool nach_links, const Summen& sum) {
     const auto bogen = g_.bogen(bogen_nr);
@@ -150,15 +150,19 @@ class Suche {
       const bool links_frei = pos == 0 || frei(pos - 1);
       if (Wortgraph::endet(bogen) && links_frei && (anker_ == 14 || frei(anker_ + 1))) festhalten(pos, anker_, sum);
       if (knoten == 0) return;
+      const auto folgen = g_.weiter_mit(bogen_nr);
       // A free anchor further left is where this move is generated from; the tiles stop before it.
-      if (pos > 0 && !(frei(pos - 1) && zeile_[pos - 1].anker)) erzeugen(pos - 1, knoten, true, sum);
-      if (links_frei && anker_ < 14 && Wortgraph::buchstabe(g_.bogen(knoten)) == Wortgraph::kTrenner) {
+      if (pos > 0 && !(frei(pos - 1) && zeile_[pos - 1].anker) && (folgen & passt_auf(pos - 1))) {
+        erzeugen(pos - 1, knoten, true, sum);
+      }
+      // The separator sorts first among the arcs of a node.
+      if (links_frei && anker_ < 14 && (folgen & 1u) && (g_.weiter_mit(knoten) & passt_auf(anker_ + 1))) {
         links_ = pos;
         erzeugen(anker_ + 1, Wortgraph::ziel(g_.bogen(knoten)), false, sum);
       }
     } else {
       if (Wortgraph::endet(bogen) && (pos == 14 || frei(pos + 1))) festhalten(links_, pos, sum);
-      if (knoten != 0 && pos < 14) erzeugen(pos + 1, knoten, false, sum);
+      if (pos < 14 && (g_.weiter_mit(bogen_nr) & passt_auf(pos + 1))) erzeugen(pos + 1, knoten, false, sum);
     }
   }
 
@@ -203,7 +207,8 @@ class Suche {
   // lacks has its blank.
   void verteilen(Zug& z, int j, int frei, int punkte, const std::array<int, kHoechstensSteine>& preis) {
     if (j == gelegt_) {
-      for (int k = 1; k <= kBuchstaben; ++k) {
+      for (int i = 0; i < gelegt_; ++i) {
+        const int k = z.steine[static_cast<std::size_t>(i)] & ~Zug::kBlankoBit;
         if (benutzt_[k] - blanko_fuer_[k] > anzahl_[k]) return;
       }
       z.punkte = static_cast<std::int16_t>(punkte);
