@@ -94,7 +94,8 @@ WortlistenAbschnitt::WortlistenAbschnitt(FinderDienst& dienst, QWidget* eltern)
 void WortlistenAbschnitt::hinzufuegen(const QString& datei) {
   auto weitere = dienst_.weitere();
   const auto pfad = fspfad(datei);
-  if (std::find(weitere.begin(), weitere.end(), pfad) == weitere.end()) weitere.push_back(pfad);
+  if (std::find(weitere.begin(), weitere.end(), pfad) != weitere.end()) return;
+  weitere.push_back(pfad);
   fehler(dienst_.weitere_setzen(std::move(weitere)));
 }
 
