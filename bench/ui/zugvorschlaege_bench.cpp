@@ -6,28 +6,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
-#include <fstream>
-#include <string>
 
 #include "board/main_window.h"
 #include "files/game_file.h"
 #include "finder/word_sources.h"
+#include "speicher.h"
 #include "windows/finder_dienst.h"
 #include "windows/zugvorschlaege_fenster.h"
 
 namespace {
-
-long rss_kb() {
-  std::ifstream status("/proc/self/status");
-  std::string zeile;
-  while (std::getline(status, zeile)) {
-    if (zeile.rfind("VmRSS:", 0) == 0) return std::atol(zeile.c_str() + 6);
-  }
-  return 0;
-}
 
 void BM_zugvorschlaege_nach_brettwechsel(benchmark::State& state) {
   std::error_code ec;
@@ -60,7 +49,7 @@ void BM_zugvorschlaege_nach_brettwechsel(benchmark::State& state) {
     QApplication::processEvents();  // the list painted
   }
   state.counters["Vorschlaege"] = static_cast<double>(z->vorschlaege().size());
-  state.counters["RSS_MB"] = static_cast<double>(rss_kb()) / 1024.0;
+  state.counters["RSS_MB"] = static_cast<double>(kw::bench::rss_kb()) / 1024.0;
 }
 BENCHMARK(BM_zugvorschlaege_nach_brettwechsel)->Unit(benchmark::kMillisecond);
 

@@ -248,6 +248,14 @@ TEST_F(Zugvorschlaege, ErsterZugErstMitSiebenSteinen) {
   ASSERT_FALSE(z->vorschlaege().empty());
   for (const auto& v : z->vorschlaege()) EXPECT_GT(v.punkte, 0) << v.wort;
   EXPECT_TRUE(finde<QPushButton>(*z, "Legen")->isEnabled());
+
+  // Enter in the list lays the chosen proposal, the best one at first.
+  z->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(z));
+  auto* tabelle = finde<QTableWidget>(*z, "vorschlaege");
+  tabelle->setFocus();
+  QTest::keyClick(tabelle, Qt::Key_Return);
+  EXPECT_EQ(punkte(), QString::number(z->vorschlaege().front().punkte));
 }
 
 // While the bag is open tiles go only to the rack: the list stays, "Legen" waits and says why.

@@ -5,8 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
@@ -149,9 +149,6 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
   resize(520, 560);
   zustand_zeigen();
 }
-
-// A computation still running keeps only its own copies; its result is dropped with the watcher.
-ZugvorschlaegeFenster::~ZugvorschlaegeFenster() = default;
 
 void ZugvorschlaegeFenster::oeffnen() {
   if (!platziert_ && parentWidget() != nullptr) {

@@ -36,7 +36,6 @@ class ZugvorschlaegeFenster : public QWidget {
   ZugvorschlaegeFenster(const Spielstand& st, FinderDienst& dienst,
                         std::function<void(const std::vector<ZuLegen>&)> legen, std::function<void()> uebernehmen,
                         QWidget* eltern = nullptr);
-  ~ZugvorschlaegeFenster() override;
 
   // Shows the window in front of the others.
   void oeffnen();
@@ -58,6 +57,7 @@ class ZugvorschlaegeFenster : public QWidget {
     bool operator==(const Auftrag& b) const;
   };
 
+  // A computation runs on a worker thread with its own copies; a window closed meanwhile drops its result.
   void starten(Auftrag a);
   void fertig();
   void zeigen(std::vector<finder::Vorschlag> v);
