@@ -328,6 +328,25 @@ TEST_F(Zugvorschlaege, OptionenWortlistenUndAnzahl) {
   EXPECT_FALSE(fs::exists("optionen.ini"));  // nothing written beside the tests
 }
 
+// Lists changed while the vocabulary is still being built: the running build gives way, and what comes out is the
+// vocabulary of the lists as they are now.
+TEST_F(Zugvorschlaege, ListenGeaendertWaehrendDesAufbaus) {
+  std::ofstream(pfad("extra.txt"), std::ios::binary) << "quarkig\n";
+  ui::FinderDienst dienst;
+  int neue_wortschaetze = 0;
+  QObject::connect(&dienst, &ui::FinderDienst::wortschatz_neu, [&] { ++neue_wortschaetze; });
+  dienst.starten(spiele, fs::path());
+  ASSERT_TRUE(dienst.baut());  // its result can only arrive through the event loop
+  EXPECT_EQ(dienst.weitere_setzen({pfad("liste.txt"), pfad("extra.txt")}), std::nullopt);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dienst.baut() && dienst.wortschatz(); }, kWarten));
+  EXPECT_TRUE(dienst.wortschatz()->graph.enthaelt("QUARKIG"));
+  EXPECT_TRUE(dienst.wortschatz()->graph.enthaelt("SATZ"));
+  EXPECT_EQ(dienst.wortschatz()->bericht.gelesene_listen(), 2u);
+  EXPECT_EQ(finder::listen_einstellung_lesen(finder::listen_einstellung_datei(spiele)).weitere,
+            (std::vector<fs::path>{pfad("liste.txt"), pfad("extra.txt")}));
+  EXPECT_GE(neue_wortschaetze, 1);
+}
+
 // Saving the player's own list builds the vocabulary again: a word added there is no longer marked.
 TEST_F(Zugvorschlaege, EigeneListeGespeichertWirktOhneNeustart) {
   starten({pfad("liste.txt")});

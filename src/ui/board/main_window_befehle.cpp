@@ -14,6 +14,7 @@
 #include "files/optionen_fenster.h"
 #include "files/save_load.h"
 #include "files/start_exit.h"
+#include "files/wortlisten_abschnitt.h"
 #include "files/zug_auswahl_dialog.h"
 #include "gcg/gcg_record.h"
 #include "gcg/gcg_replay.h"
@@ -24,7 +25,6 @@
 #include "windows/info_fenster.h"
 #include "windows/woerterbuch_fenster.h"
 #include "windows/zugvorschlaege_fenster.h"
-#include "files/wortlisten_abschnitt.h"
 
 namespace kw::ui {
 

@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 #include <algorithm>
+#include <exception>
 #include <functional>
 #include <set>
 #include <system_error>
@@ -58,7 +59,7 @@ std::vector<std::string> FinderDienst::meldungen() const {
     const auto listen = wortschatz_->bericht.meldungen();
     m.insert(m.end(), listen.begin(), listen.end());
   }
-  if (!cache_meldung_.empty()) m.push_back(cache_meldung_);
+  if (!bau_meldung_.empty()) m.push_back(bau_meldung_);
   return m;
 }
 
@@ -121,7 +122,14 @@ void FinderDienst::bauen() {
         emit geaendert();
       }, Qt::QueuedConnection);
     };
-    auto b = finder::wortschatz_bereitstellen(quellen, daten, fortschritt, &abbrechen_);
+    finder::Bereitstellung b;
+    try {
+      b = finder::wortschatz_bereitstellen(quellen, daten, fortschritt, &abbrechen_);
+    } catch (const std::exception&) {
+      // Out of memory or the like: the program goes on with the vocabulary it has.
+      b.cache_meldung = "Der Wortschatz konnte nicht aufgebaut werden; die Zugvorschläge bleiben bei den bisherigen "
+                        "Wortlisten.";
+    }
     QMetaObject::invokeMethod(this, [this, b = std::move(b)]() mutable { fertig(std::move(b)); }, Qt::QueuedConnection);
   });
   emit geaendert();
@@ -135,10 +143,8 @@ void FinderDienst::fertig(finder::Bereitstellung b) {
   malloc_trim(0);
 #endif
   const bool neu = b.wortschatz != nullptr;
-  if (neu) {
-    wortschatz_ = std::move(b.wortschatz);
-    cache_meldung_ = std::move(b.cache_meldung);
-  }
+  if (neu) wortschatz_ = std::move(b.wortschatz);
+  if (neu || !b.cache_meldung.empty()) bau_meldung_ = std::move(b.cache_meldung);
   if (nochmal_) {
     nochmal_ = false;
     bauen();

@@ -76,7 +76,7 @@ class FinderDienst : public QObject {
   std::vector<finder::Wortquelle> quellen_;
   std::vector<std::string> einstellungs_hinweise_;
   std::optional<std::string> anzahl_hinweis_;
-  std::string cache_meldung_;
+  std::string bau_meldung_;  // the cache could not be written, or the build failed
   int anzahl_;
 
   std::shared_ptr<const finder::Wortschatz> wortschatz_;
