@@ -15,11 +15,9 @@
 #include <fstream>
 
 #include "board/bag_rack.h"
-#include "board/fixing.h"
 #include "fake_dialoge.h"
 #include "fenster_hilfen.h"
 #include "files/game_file.h"
-#include "files/options.h"
 #include "files/wortlisten_abschnitt.h"
 #include "finder/generator.h"
 #include "finder/word_sources.h"

@@ -38,7 +38,7 @@ WortlistenAbschnitt::WortlistenAbschnitt(FinderDienst& dienst, QWidget* eltern)
   auto* spalte = new QVBoxLayout(this);
   auto* erklaerung = new QLabel(
       QStringLiteral("Die Zugvorschläge kennen die Wörter dieser Listen. Eine Liste ist eine Textdatei mit einem "
-                     "Wort je Zeile."),
+                     "Wort je Zeile. Änderungen hier gelten sofort und werden gleich gespeichert."),
       this);
   erklaerung->setWordWrap(true);
   spalte->addWidget(erklaerung);
