@@ -159,6 +159,24 @@ TEST(ZugfinderHausregeln, GeltenAuchInSeltenenStellungen) {
   }
 }
 
+// A blank fixed without its letter (the player closed the blank dialog) spells no word of any list.
+TEST(ZugfinderHausregeln, UnbenannterBlankoBildetKeinWort) {
+  const std::vector<std::string> liste = {"HAUS", "AUS", "SA", "AS", "US", "HA", "AH"};
+  const auto g = graph_aus(liste);
+  Spielstand st;
+  test::auf_die_bank(st, "AHSU");
+  test::fixiere(st, "H7", 'w', "HAUS");
+  st.a[static_cast<std::size_t>(test::feld("H6"))].satz = TileRecord("096 _00 F 1 1 101");
+  st.a[static_cast<std::size_t>(test::feld("H6"))].bild = Bild::blanko(30);
+  test::saeckchen_leeren_bis(st, 60);
+  const auto brute = test::brute_force(st, {liste.begin(), liste.end()});
+  EXPECT_EQ(finder_zuege(g, st), brute) << unterschiede(finder_zuege(g, st), brute);
+  for (const auto& [k, p] : brute) {
+    for (const auto& [feld, c] : k) EXPECT_NE(feld, test::feld("H5"));  // its row is ruled out
+  }
+  EXPECT_FALSE(brute.empty());
+}
+
 TEST(ZugfinderErsterZug, ZaehltErstMitSiebenGezogenenSteinen) {
   const auto g = graph_aus({"HAUS", "HAUT", "AUS", "SAU", "TAU"});
   for (const int gezogen : {6, 7}) {

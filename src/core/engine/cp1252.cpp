@@ -44,37 +44,43 @@ std::string nach_utf8(std::string_view text) {
   return out;
 }
 
+std::optional<char32_t> utf8_zeichen(std::string_view utf8, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(utf8[i]);
+  int folge = 0;
+  char32_t cp = 0;
+  if (b < 0x80) {
+    cp = b;
+  } else if ((b & 0xE0) == 0xC0) {
+    cp = b & 0x1F;
+    folge = 1;
+  } else if ((b & 0xF0) == 0xE0) {
+    cp = b & 0x0F;
+    folge = 2;
+  } else if ((b & 0xF8) == 0xF0) {
+    cp = b & 0x07;
+    folge = 3;
+  } else {
+    return std::nullopt;
+  }
+  if (i + static_cast<std::size_t>(folge) >= utf8.size()) return std::nullopt;
+  for (int k = 1; k <= folge; ++k) {
+    const auto f = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+    if ((f & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (f & 0x3F);
+  }
+  i += static_cast<std::size_t>(folge) + 1;
+  return cp;
+}
+
 std::optional<std::string> aus_utf8(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    int folge = 0;
-    char32_t cp = 0;
-    if (b < 0x80) {
-      cp = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      cp = b & 0x1F;
-      folge = 1;
-    } else if ((b & 0xF0) == 0xE0) {
-      cp = b & 0x0F;
-      folge = 2;
-    } else if ((b & 0xF8) == 0xF0) {
-      cp = b & 0x07;
-      folge = 3;
-    } else {
-      return std::nullopt;
-    }
-    if (i + static_cast<std::size_t>(folge) >= utf8.size()) return std::nullopt;
-    for (int k = 1; k <= folge; ++k) {
-      const auto f = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-      if ((f & 0xC0) != 0x80) return std::nullopt;
-      cp = (cp << 6) | (f & 0x3F);
-    }
-    const auto byte = byte_fuer(cp);
+    const auto cp = utf8_zeichen(utf8, i);
+    if (!cp) return std::nullopt;
+    const auto byte = byte_fuer(*cp);
     if (!byte) return std::nullopt;
     out += *byte;
-    i += static_cast<std::size_t>(folge) + 1;
   }
   return out;
 }

@@ -19,6 +19,10 @@ inline constexpr char sz = '\xDF';  // ß
 // Every byte has a Unicode form, so this never fails.
 std::string nach_utf8(std::string_view text);
 
+// The character of the UTF-8 text at position i, which then moves past it; nullopt (i unchanged) where the text
+// is no UTF-8.
+std::optional<char32_t> utf8_zeichen(std::string_view utf8, std::size_t& i);
+
 // nullopt when the text is not valid UTF-8 or holds a character Windows-1252 cannot write.
 std::optional<std::string> aus_utf8(std::string_view utf8);
 

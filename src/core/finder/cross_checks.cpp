@@ -1,5 +1,7 @@
 #include "finder/cross_checks.h"
 
+#include <algorithm>
+
 namespace kw::finder {
 namespace {
 
@@ -20,6 +22,8 @@ std::uint32_t entlang(const Wortgraph& g, std::uint32_t knoten, const int* p, in
 
 // The letters x for which vorher·x·nachher is a word; both are letter numbers in reading order.
 Buchstabenmenge passende(const Wortgraph& g, const int* vorher, int nv, const int* nachher, int nn) {
+  // A blank fixed without a letter makes a word no list holds.
+  if (std::find(vorher, vorher + nv, 0) != vorher + nv || std::find(nachher, nachher + nn, 0) != nachher + nn) return 0;
   Buchstabenmenge m = 0;
   auto jeder_bogen = [&](std::uint32_t knoten, auto&& pruefen) {
     for (std::uint32_t i = knoten; knoten; ++i) {

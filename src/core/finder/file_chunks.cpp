@@ -29,7 +29,8 @@ Dateifehler fehler(const std::filesystem::path& datei, int nr) {
 }  // namespace
 
 std::optional<Dateifehler> stueckweise_lesen(const std::filesystem::path& datei,
-                                             const std::function<bool(std::string_view)>& stueck) {
+                                             const std::function<bool(std::string_view)>& stueck,
+                                             const std::atomic<bool>* abbrechen) {
   // O_NONBLOCK: opening a named pipe must not wait for a writer before it can be refused.
   const int fd = ::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return fehler(datei, errno);
@@ -45,7 +46,7 @@ std::optional<Dateifehler> stueckweise_lesen(const std::filesystem::path& datei,
                                         "und wird nicht gelesen."};
   }
   std::vector<char> puffer(256 * 1024);
-  for (;;) {
+  while (!abgebrochen(abbrechen)) {
     const auto n = ::read(fd, puffer.data(), puffer.size());
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -54,6 +55,7 @@ std::optional<Dateifehler> stueckweise_lesen(const std::filesystem::path& datei,
     if (n == 0) return std::nullopt;
     if (!stueck(std::string_view(puffer.data(), static_cast<std::size_t>(n)))) return std::nullopt;
   }
+  return std::nullopt;
 }
 
 std::uintmax_t dateigroesse(const std::filesystem::path& datei) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 
+#include "finder/file_chunks.h"
 #include "finder/letters.h"
 
 namespace kw::finder {
@@ -202,7 +203,7 @@ std::optional<Wortgraph> Wortgraph::bauen(const std::vector<std::string>& woerte
   Bauer bauer;
   std::vector<Schluessel> pfade;
   for (int x = 1; x <= kBuchstaben; ++x) {
-    if (abbrechen && abbrechen->load(std::memory_order_relaxed)) return std::nullopt;
+    if (abgebrochen(abbrechen)) return std::nullopt;
     pfade.clear();
     for (std::size_t w = 0; w < woerter.size(); ++w) {
       const auto& c = codes[w];

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/scoring.h"
 #include "finder/cross_checks.h"
 #include "finder/letters.h"
 
 namespace kw::finder {
 namespace {
 
-constexpr int kHoechstensSteine = 7;
-constexpr int kBonusSieben = 50;  // as `rechnen` adds it
+constexpr int kHoechstensSteine = static_cast<int>(kMaxGelegt);
+constexpr int kKeinBuchstabe = 31;
 
 // One square of the line being worked on, with everything the search reads there.
 struct Linienfeld {
@@ -59,7 +60,8 @@ class Suche {
           const int n = feld(linie, i);
           const auto& f = s_.felder[static_cast<std::size_t>(n)];
           auto& z = zeile_[i];
-          z.buchstabe = buchstaben_code(f.buchstabe);
+          // A blank fixed without a letter is in no word of the lists: a letter number no arc carries.
+          z.buchstabe = f.buchstabe == 0 ? 0 : (buchstaben_code(f.buchstabe) ? buchstaben_code(f.buchstabe) : kKeinBuchstabe);
           z.punkte = f.wert * f.bfaktor;
           z.bfaktor = f.bfaktor;
           z.wfaktor = f.wfaktor;

@@ -50,37 +50,6 @@ bool anhaengen(char32_t cp, std::string& wort) {
   return false;
 }
 
-// The next code point of UTF-8 text from position i, which it advances; nullopt when the text is no UTF-8 there.
-std::optional<char32_t> utf8_zeichen(std::string_view s, std::size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  int folge = 0;
-  char32_t cp = 0;
-  if (b < 0x80) {
-    ++i;
-    return b;
-  }
-  if ((b & 0xE0) == 0xC0 && b >= 0xC2) {
-    cp = b & 0x1F;
-    folge = 1;
-  } else if ((b & 0xF0) == 0xE0) {
-    cp = b & 0x0F;
-    folge = 2;
-  } else if ((b & 0xF8) == 0xF0 && b <= 0xF4) {
-    cp = b & 0x07;
-    folge = 3;
-  } else {
-    return std::nullopt;
-  }
-  if (i + static_cast<std::size_t>(folge) >= s.size()) return std::nullopt;
-  for (int k = 1; k <= folge; ++k) {
-    const auto f = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-    if ((f & 0xC0) != 0x80) return std::nullopt;
-    cp = (cp << 6) | (f & 0x3F);
-  }
-  i += static_cast<std::size_t>(folge) + 1;
-  return cp;
-}
-
 std::string_view ohne_rand(std::string_view zeile) {
   const auto anfang = zeile.find_first_not_of(" \t\r");
   if (anfang == std::string_view::npos) return {};
@@ -89,7 +58,7 @@ std::string_view ohne_rand(std::string_view zeile) {
 
 bool gueltig_utf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
-    if (!utf8_zeichen(s, i)) return false;
+    if (!cp1252::utf8_zeichen(s, i)) return false;
   }
   return true;
 }
@@ -102,13 +71,13 @@ std::optional<std::string> wort_normalisieren(std::string_view zeile, bool utf8)
   std::string wort;
   if (utf8) {
     for (std::size_t i = 0; i < zeile.size();) {
-      const auto cp = utf8_zeichen(zeile, i);
+      const auto cp = cp1252::utf8_zeichen(zeile, i);
       if (!cp || !anhaengen(*cp, wort)) return std::nullopt;
     }
   } else {
     const std::string unicode = cp1252::nach_utf8(zeile);
     for (std::size_t i = 0; i < unicode.size();) {
-      const auto cp = utf8_zeichen(unicode, i);
+      const auto cp = cp1252::utf8_zeichen(unicode, i);
       if (!cp || !anhaengen(*cp, wort)) return std::nullopt;
     }
   }

@@ -97,16 +97,14 @@ std::optional<std::uint64_t> schluessel(const std::vector<Wortquelle>& quellen, 
     key.dazu(anzeigename(q.datei));
     key.dazu(std::uint64_t{0});
     Pruefsumme inhalt;
-    bool abgebrochen = false;
-    const auto fehler = stueckweise_lesen(q.datei, [&](std::string_view stueck) {
-      if (abbrechen && abbrechen->load(std::memory_order_relaxed)) {
-        abgebrochen = true;
-        return false;
-      }
-      inhalt.dazu(stueck);
-      return true;
-    });
-    if (abgebrochen) return std::nullopt;
+    const auto fehler = stueckweise_lesen(
+        q.datei,
+        [&](std::string_view stueck) {
+          inhalt.dazu(stueck);
+          return true;
+        },
+        abbrechen);
+    if (abgebrochen(abbrechen)) return std::nullopt;
     key.dazu(fehler ? std::uint64_t{0} : inhalt.wert());
     key.dazu(fehler ? fehler->meldung : std::string());
   }

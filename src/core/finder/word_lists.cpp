@@ -149,18 +149,16 @@ std::optional<Wortsammlung> listen_lesen(const std::vector<Wortquelle>& quellen,
       continue;
     }
     Listenleser leser(b, hoechstens);
-    bool abgebrochen = false;
-    const auto fehler = stueckweise_lesen(q.datei, [&](std::string_view stueck) {
-      if (abbrechen && abbrechen->load(std::memory_order_relaxed)) {
-        abgebrochen = true;
-        return false;
-      }
-      leser.stueck(stueck);
-      gelesen += stueck.size();
-      melden();
-      return true;
-    });
-    if (abgebrochen) return std::nullopt;
+    const auto fehler = stueckweise_lesen(
+        q.datei,
+        [&](std::string_view stueck) {
+          leser.stueck(stueck);
+          gelesen += stueck.size();
+          melden();
+          return true;
+        },
+        abbrechen);
+    if (abgebrochen(abbrechen)) return std::nullopt;
     auto woerter = leser.ende();
     if (fehler) {
       b.meldung = fehler->meldung + " Die übrigen Listen gelten weiter.";
