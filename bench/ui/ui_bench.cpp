@@ -12,6 +12,7 @@
 #include "board/bag_rack.h"
 #include "board/main_window.h"
 #include "files/game_file.h"
+#include "speicher.h"
 
 namespace {
 
@@ -22,16 +23,6 @@ class StilleDialoge : public kw::Dialoge {
   void piep(int) override {}
   void meldung(const std::string&) override {}
 };
-
-// Resident memory of this process in kB.
-long rss_kb() {
-  std::ifstream status("/proc/self/status");
-  std::string zeile;
-  while (std::getline(status, zeile)) {
-    if (zeile.rfind("VmRSS:", 0) == 0) return std::atol(zeile.c_str() + 6);
-  }
-  return 0;
-}
 
 void BM_fenster_ablegen_und_neu_zeichnen(benchmark::State& state) {
   StilleDialoge d;
@@ -66,7 +57,7 @@ void BM_fenster_bauen_und_zeigen(benchmark::State& state) {
     f.show();
     (void)QTest::qWaitForWindowExposed(&f);
     QApplication::processEvents();
-    rss = rss_kb();
+    rss = kw::bench::rss_kb();
   }
   state.counters["RSS_MB"] = static_cast<double>(rss) / 1024.0;
 }

@@ -24,4 +24,7 @@ std::string blankcode_erfragen(Dialoge& dialoge) {
   return code;
 }
 
+BlankoFuer::BlankoFuer(Dialoge& dialoge, char buchstabe)
+    : dialoge_(dialoge), antwort_(cp1252::nach_utf8({&buchstabe, 1})) {}
+
 }  // namespace kw

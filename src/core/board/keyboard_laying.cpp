@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "board/bag_rack.h"
+#include "board/blank_letter.h"
 #include "board/fixing.h"
 #include "board/placing.h"
 #include "board/places.h"
@@ -13,22 +14,6 @@
 
 namespace kw {
 namespace {
-
-// Answers the blank dialog with the typed letter; questions and beeps still reach the player.
-class BlankoFuer : public Dialoge {
- public:
-  BlankoFuer(Dialoge& dialoge, char buchstabe) : dialoge_(dialoge), antwort_(cp1252::nach_utf8({&buchstabe, 1})) {}
-  bool frage(const std::string& titel, const std::string& text, Symbol symbol) override {
-    return dialoge_.frage(titel, text, symbol);
-  }
-  std::optional<std::string> blankoersatz() override { return antwort_; }
-  void piep(int mal) override { dialoge_.piep(mal); }
-  void meldung(const std::string& text) override { dialoge_.meldung(text); }
-
- private:
-  Dialoge& dialoge_;
-  std::string antwort_;
-};
 
 // The typed character as one Windows-1252 byte: a UTF-8 character, or a byte that is not valid UTF-8 on its own.
 std::optional<char> zeichen_lesen(std::string_view zeichen) {
@@ -194,6 +179,7 @@ std::vector<std::string> tastatur_hilfe() {
       "Esc: Aufräumen und Schreibmarke entfernen",
       "Bei offenem Säckchen: ein Buchstabe holt einen Stein dieses Buchstabens auf das Bänkchen, _ oder ? einen "
       "Blanko",
+      "Strg+T: Zugvorschläge",
       "Strg+Z: Rückgängig",
       "Strg+Y oder Strg+Umschalt+Z: Wiederholen",
   };

@@ -13,10 +13,12 @@
 #include "board/platz_widget.h"
 #include "board/qt_dialoge.h"
 #include "board/texte.h"
-#include "engine/word_breakdown.h"
 #include "files/datei_panel.h"
 #include "files/start_exit.h"
+#include "finder/unknown_words.h"
 #include "lists/textliste.h"
+#include "windows/finder_dienst.h"
+#include "windows/zugvorschlaege_fenster.h"
 
 namespace kw::ui {
 namespace {
@@ -35,8 +37,13 @@ std::vector<std::string> protokollzeilen(const std::vector<Eintrag>& eintraege) 
 }  // namespace
 
 MainWindow::MainWindow(Dialoge* dialoge, QWidget* eltern)
-    : QMainWindow(eltern), qt_dialoge_(std::make_unique<QtDialoge>(this)), dialoge_(dialoge) {
+    : QMainWindow(eltern),
+      qt_dialoge_(std::make_unique<QtDialoge>(this)),
+      dialoge_(dialoge),
+      finder_(new FinderDienst(this)) {
   if (dialoge_ == nullptr) dialoge_ = qt_dialoge_.get();
+  // A new vocabulary may mark other words of the move as unknown.
+  connect(finder_, &FinderDienst::wortschatz_neu, this, &MainWindow::aktualisieren);
   aufbauen();
   aktualisieren();
 }
@@ -45,6 +52,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::starten(const std::filesystem::path& spiele) {
   const auto hinweise = programmstart(st_, spiele);
+  finder_->starten(spiele);
   aktualisieren();
   for (const auto& h : hinweise) dialoge_->meldung(h);
 }
@@ -107,7 +115,18 @@ void MainWindow::aktualisieren() {
   {
     QStringList zeilen;
     if (!st_.spielsituation_sichtbar) {
-      for (const auto& z : wortpunkte_zeilen(st_)) zeilen << aus_utf8(z);
+      const auto wortschatz = finder_->wortschatz();
+      // An unknown word's mark goes on a line of its own: the word's line alone often fills the panel.
+      const QString marke = QStringLiteral("  (%1)").arg(aus_utf8(finder::kNichtInListen));
+      for (const auto& z : finder::wortpunkte_zeilen_geprueft(st_, wortschatz ? &wortschatz->graph : nullptr)) {
+        QString zeile = aus_utf8(z.text);
+        if (z.unbekannt && zeile.endsWith(marke)) {
+          zeile.chop(marke.size());
+          zeilen << zeile << QStringLiteral("  ") + marke;
+        } else {
+          zeilen << zeile;
+        }
+      }
     }
     const QString text = zeilen.join(QLatin1Char('\n'));
     if (wortpunkte_->text() != text) wortpunkte_->setText(text);
@@ -136,6 +155,7 @@ void MainWindow::aktualisieren() {
   for (int i : {kSpeicherpanel, kLadepanel}) panels_[static_cast<std::size_t>(i)]->zeigen(st_.dateien.panel[static_cast<std::size_t>(i)]);
   const QString titel = aus_utf8(st_.titel);
   if (windowTitle() != titel) setWindowTitle(titel);
+  if (zugvorschlaege_ != nullptr) zugvorschlaege_->brett_geaendert();
 }
 
 }  // namespace kw::ui

@@ -11,6 +11,7 @@
 
 #include "board/keyboard_laying.h"
 #include "board/platz_steuerung.h"
+#include "board/proposal_laying.h"
 #include "history/verlauf.h"
 #include "board/spielstand.h"
 
@@ -27,6 +28,8 @@ namespace kw::ui {
 
 class BrettWidget;
 class DateiPanel;
+class FinderDienst;
+class ZugvorschlaegeFenster;
 class HilfeFenster;
 class InfoFenster;
 class OptionenFenster;
@@ -54,6 +57,8 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   // "Partie importieren (GCG)…" once the file is chosen: asks up to which move and replays the game.
   void partie_importieren(const std::filesystem::path& datei);
   const Schreibmarke& marke() const { return marke_; }
+  // The move finder's word lists and settings.
+  FinderDienst& finder() { return *finder_; }
   const Verlauf& verlauf() const { return verlauf_; }
 
   // PlatzSteuerung: the places' events.
@@ -113,6 +118,9 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   void hilfe_click();
   void info_click();
   void gcg_importieren_click();
+  void zugvorschlaege_click();
+  // A proposal chosen in "Zugvorschläge": laid as one step, as if by hand.
+  void vorschlag_legen(const std::vector<ZuLegen>& steine);
 
   Spielstand st_;
   std::unique_ptr<QtDialoge> qt_dialoge_;
@@ -143,6 +151,8 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   WoerterbuchFenster* woerterbuch_ = nullptr;
   HilfeFenster* hilfe_ = nullptr;
   InfoFenster* info_ = nullptr;
+  ZugvorschlaegeFenster* zugvorschlaege_ = nullptr;
+  FinderDienst* finder_;
   QAction* mnu_sos_ = nullptr;
   QAction* mnu_rueckgaengig_ = nullptr;
   QAction* mnu_wiederholen_ = nullptr;

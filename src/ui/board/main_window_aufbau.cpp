@@ -258,6 +258,8 @@ void MainWindow::menues_anlegen() {
   eintrag(spiel, "mnu_laden", QStringLiteral("&Spiel laden"), &MainWindow::laden_click);
   eintrag(spiel, "mnu_hardcopy", QStringLiteral("&Hardcopy"), &MainWindow::hardcopy_click);
   eintrag(spiel, "mnu_gcg", QStringLiteral("Partie importieren (GCG)…"), &MainWindow::gcg_importieren_click);
+  eintrag(spiel, "mnu_zugvorschlaege", QStringLiteral("Zugvorschläge…"), &MainWindow::zugvorschlaege_click)
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   spiel->addSeparator();
   eintrag(spiel, "mnu_optionen", QStringLiteral("Optionen"), &MainWindow::optionen_click);
   spiel->addSeparator();

@@ -14,6 +14,7 @@
 #include "files/optionen_fenster.h"
 #include "files/save_load.h"
 #include "files/start_exit.h"
+#include "files/wortlisten_abschnitt.h"
 #include "files/zug_auswahl_dialog.h"
 #include "gcg/gcg_record.h"
 #include "gcg/gcg_replay.h"
@@ -23,6 +24,7 @@
 #include "windows/hilfe_fenster.h"
 #include "windows/info_fenster.h"
 #include "windows/woerterbuch_fenster.h"
+#include "windows/zugvorschlaege_fenster.h"
 
 namespace kw::ui {
 
@@ -63,6 +65,7 @@ void MainWindow::hardcopy_click() { hardcopy(*this, *dialoge_); }
 void MainWindow::optionen_click() {
   if (optionen_ == nullptr) {
     optionen_ = new OptionenFenster(st_, st_.dateien.spiele / "optionen.ini", [this] { aktualisieren(); }, this);
+    optionen_->abschnitt_anfuegen(new WortlistenAbschnitt(*finder_, optionen_));
   }
   optionen_->oeffnen();
 }
@@ -80,6 +83,21 @@ void MainWindow::hilfe_click() {
 void MainWindow::info_click() {
   if (info_ == nullptr) info_ = new InfoFenster(this);
   info_->oeffnen();
+}
+
+void MainWindow::zugvorschlaege_click() {
+  if (zugvorschlaege_ == nullptr) {
+    zugvorschlaege_ = new ZugvorschlaegeFenster(
+        st_, *finder_, [this](const std::vector<ZuLegen>& steine) { vorschlag_legen(steine); },
+        [this] { uebernehmen_click(); }, this);
+  }
+  zugvorschlaege_->oeffnen();
+}
+
+void MainWindow::vorschlag_legen(const std::vector<ZuLegen>& steine) {
+  std::optional<std::string> grund;
+  schritt([&] { grund = kw::vorschlag_legen(st_, *dialoge_, steine); });
+  if (grund) dialoge_->meldung(*grund);
 }
 
 void MainWindow::gcg_importieren_click() {

@@ -40,6 +40,8 @@ constexpr Rahmen kRahmen[] = {
     {5, nullptr, 11, 10},
 };
 
+constexpr int kBreite = 460;
+
 constexpr const char* kBeschriftung[Optionen::kAnzahl] = {
     "maximal 10 Wörter", "Ich will alle Wörter in der Liste sehen", "ja", "nein", "nein", " ja", "ja", "nein",
     "nein", " ja", "nein", "  ja"};
@@ -54,7 +56,10 @@ OptionenFenster::OptionenFenster(Spielstand& st, std::filesystem::path ini, std:
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QString::fromLatin1(kStil) + QString::fromLatin1(farbe::kOptionsknopfStil));
 
-  auto* spalte = new QVBoxLayout(this);
+  seiten_ = new QHBoxLayout(this);
+  seiten_->setSpacing(10);
+  auto* spalte = new QVBoxLayout;
+  seiten_->addLayout(spalte);
   QGroupBox* unsichtbar = nullptr;
   for (const auto& r : kRahmen) {
     auto* rahmen = new QGroupBox(this);
@@ -101,8 +106,13 @@ OptionenFenster::OptionenFenster(Spielstand& st, std::filesystem::path ini, std:
   spalte->addWidget(unsichtbar);
   unsichtbar->hide();
 
-  setFixedWidth(460);
+  setFixedWidth(kBreite);
   zeigen();
+}
+
+void OptionenFenster::abschnitt_anfuegen(QWidget* abschnitt) {
+  seiten_->addWidget(abschnitt);
+  setFixedWidth(kBreite + seiten_->spacing() + abschnitt->width());
 }
 
 void OptionenFenster::oeffnen() {

@@ -10,6 +10,7 @@
 #include "board/spielstand.h"
 
 class QButtonGroup;
+class QHBoxLayout;
 class QRadioButton;
 
 namespace kw::ui {
@@ -24,6 +25,8 @@ class OptionenFenster : public QWidget {
   void oeffnen();
   // Sets the buttons from the options.
   void zeigen();
+  // A section beside the six frames (the word lists of the move finder); the window grows to the right for it.
+  void abschnitt_anfuegen(QWidget* abschnitt);
 
  private:
   void waehlen(int k);
@@ -32,6 +35,7 @@ class OptionenFenster : public QWidget {
   Spielstand& st_;
   std::filesystem::path ini_;
   std::function<void()> geaendert_;
+  QHBoxLayout* seiten_ = nullptr;  // the specified column, then any further section
   std::array<QRadioButton*, Optionen::kAnzahl> knopf_{};
   std::array<QButtonGroup*, Optionen::kAnzahl / 2> paar_{};
 };

@@ -1,0 +1,93 @@
+#pragma once
+// What the move finder needs while the program runs: the vocabulary of the active word lists, built on a worker
+// thread so the window stays usable (the cache in the Spiele directory makes later starts quick), the further lists
+// the player added, and how many proposals are shown. The vocabulary in use stays until a new one is ready; when a
+// list changes on disk (the player saved mein_wörterbuch.txt) or in the options, it is built again.
+
+#include <QObject>
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "finder/vocabulary.h"
+#include "finder/word_sources.h"
+
+class QFileSystemWatcher;
+class QTimer;
+
+namespace kw::ui {
+
+class FinderDienst : public QObject {
+  Q_OBJECT
+ public:
+  explicit FinderDienst(QObject* eltern = nullptr);
+  // Stops a build that is still running and waits for it.
+  ~FinderDienst() override;
+
+  // Reads wortlisten.txt and vorschlaege.ini in `spiele` (empty: no files) and starts building the vocabulary.
+  void starten(const std::filesystem::path& spiele, const std::filesystem::path& systemliste = finder::kSystemliste);
+
+  // The vocabulary in use; nullptr until the first build is done.
+  std::shared_ptr<const finder::Wortschatz> wortschatz() const { return wortschatz_; }
+  bool baut() const { return faden_.joinable(); }
+  int fortschritt() const { return fortschritt_; }  // 0..100 while building
+
+  const std::vector<finder::Wortquelle>& quellen() const { return quellen_; }
+  const std::vector<std::filesystem::path>& weitere() const { return weitere_; }
+  // Notes for the player (German, each naming its file): the settings files, unreadable lists, the cache.
+  std::vector<std::string> meldungen() const;
+
+  // The further lists chosen in the options: kept in wortlisten.txt and built into the vocabulary. A German message
+  // when the file could not be written; the lists are used in this run all the same.
+  std::optional<std::string> weitere_setzen(std::vector<std::filesystem::path> weitere);
+
+  int anzahl() const { return anzahl_; }
+  // Kept in vorschlaege.ini; a German message when it could not be written (the count holds for this run).
+  std::optional<std::string> anzahl_setzen(int anzahl);
+
+ signals:
+  // Progress, a finished build, a changed setting.
+  void geaendert();
+  // A new vocabulary is in use.
+  void wortschatz_neu();
+
+ private:
+  struct Stempel {
+    bool da = false;
+    std::uintmax_t groesse = 0;
+    std::filesystem::file_time_type zeit{};
+    bool operator==(const Stempel&) const = default;
+  };
+
+  void quellen_bestimmen();
+  void bauen();
+  void fertig(finder::Bereitstellung b);
+  std::vector<Stempel> stempel() const;
+  void beobachten();
+  void nachsehen();
+
+  std::filesystem::path spiele_;
+  std::filesystem::path systemliste_;
+  std::vector<std::filesystem::path> weitere_;
+  std::vector<finder::Wortquelle> quellen_;
+  std::vector<std::string> einstellungs_hinweise_;
+  std::optional<std::string> anzahl_hinweis_;
+  std::string bau_meldung_;  // the cache could not be written, or the build failed
+  int anzahl_;
+
+  std::shared_ptr<const finder::Wortschatz> wortschatz_;
+  std::vector<Stempel> gebaut_aus_;  // the lists as they were when the latest build started
+  std::thread faden_;
+  std::atomic<bool> abbrechen_{false};
+  bool nochmal_ = false;  // the lists changed while a build was running
+  int fortschritt_ = 0;
+
+  QFileSystemWatcher* waechter_;
+  QTimer* nachsehen_;  // a save may touch a file several times: look once it is done
+};
+
+}  // namespace kw::ui
