@@ -70,10 +70,12 @@ TEST(Hilfe, HaeltNachZweimaligemOeffnenJedeZeileEinmal) {
 }
 
 TEST(Info, ZeigtDieTexteUndSchliesstBeimKlickAufsBild) {
-  ui::InfoFenster i;
+  ui::InfoFenster i("/home/anna/.local/share/Kachelwort/Spiele");
   i.oeffnen();
   EXPECT_EQ(i.windowTitle(), "Info");
   EXPECT_EQ(finde<QLabel>(i, "Label2")->text(), QString::fromUtf8("Ich hoffe, Ihr habt viel Spaß damit."));
+  // Beside the four texts: where the games are.
+  EXPECT_TRUE(finde<QLabel>(i, "Ablage")->text().contains("„/home/anna/.local/share/Kachelwort/Spiele“"));
   auto* bild = finde<QLabel>(i, "Image1");
   EXPECT_FALSE(bild->pixmap().isNull());
   QTest::mouseClick(bild, Qt::LeftButton);

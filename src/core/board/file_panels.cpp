@@ -24,6 +24,7 @@ std::size_t zeichenzahl(const std::string& text) {
 }
 
 Dateipanel& panel(Dateipanels& p, int i) { return p.panel[static_cast<std::size_t>(i)]; }
+const Dateipanel& panel_const(const Dateipanels& p, int i) { return p.panel[static_cast<std::size_t>(i)]; }
 
 }  // namespace
 
@@ -63,6 +64,8 @@ void speicherpanel_fuellen(Dateipanels& p) {
   // Only a different name moves the path into the save panel's directory; the same name keeps the current file.
   datei_aendern(p, kSpeicherpanel, laden.Datei);
 }
+
+bool ohne_ablage(const Dateipanels& p) { return p.spiele.empty() && panel_const(p, kLadepanel).Datei.empty(); }
 
 void speichern_vorbereiten(Dateipanels& p) {
   panel(p, kSpeicherpanel).sichtbar = true;

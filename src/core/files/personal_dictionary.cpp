@@ -50,6 +50,7 @@ void filter_anwenden(Woerterbuch& wb) {
 }  // namespace
 
 std::filesystem::path woerterbuch_datei(const std::filesystem::path& spiele) {
+  if (spiele.empty()) return {};
   return spiele / std::filesystem::path(u8"mein_wörterbuch.txt");
 }
 
@@ -109,6 +110,10 @@ std::string buchstabe_aendern(Woerterbuch& wb, const std::string& text2_utf8) {
 }
 
 std::optional<Dateifehler> woerterbuch_speichern(Woerterbuch& wb) {
+  if (wb.datei.empty()) {
+    return Dateifehler{"Das Wörterbuch kann nicht gespeichert werden: Es gibt kein Verzeichnis „Spiele“ für die "
+                       "Dateien des Programms."};
+  }
   if (auto fehler = zeilen_schreiben(wb.datei, wb.List2)) return fehler;
   wb.speichern_aktiv = false;
   return std::nullopt;

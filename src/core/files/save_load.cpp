@@ -49,6 +49,12 @@ Gespeichert speichern_Click(Spielstand& st, Dialoge& dialoge) {
 
 std::optional<Dateifehler> Command12_Click(Spielstand& st) {
   auto& p = st.dateien;
+  // Without Spiele a game that has no file yet goes only where the player chooses, never into the working
+  // directory.
+  if (ohne_ablage(p)) {
+    speichern_vorbereiten(p);
+    return std::nullopt;
+  }
   if (p.panel[kLadepanel].Datei.empty()) datei_aendern(p, kLadepanel, "(aktuell)");
   speicherpanel_fuellen(p);
   if (auto fehler = spielstand_schreiben(st, p.panel[kSpeicherpanel].file_komplett)) return fehler;

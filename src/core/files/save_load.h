@@ -35,7 +35,8 @@ Gespeichert speichern_Click(Spielstand& st, Dialoge& dialoge);
 
 // "Spiel speichern" (Command12): writes the current game into the Spiele directory without asking, as "(aktuell)"
 // when it has no name yet. The caption stays. std::nullopt on success (the board counts as saved), else the German
-// message and the board still counts as unsaved.
+// message and the board still counts as unsaved. Without a Spiele directory a game with no name yet opens the save
+// panel instead.
 std::optional<Dateifehler> Command12_Click(Spielstand& st);
 
 // "Spielstand laden" (l_Command) and "&Spiel laden": after the save question, shows the load panel in the Spiele

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include "board/brett_widget.h"
 #include "board/option_choice.h"
@@ -46,7 +47,15 @@ MainWindow::~MainWindow() = default;
 void MainWindow::starten(const std::filesystem::path& spiele) {
   const auto hinweise = programmstart(st_, spiele);
   aktualisieren();
-  for (const auto& h : hinweise) dialoge_->meldung(h);
+  // Start-up runs before the window is shown; its notes come once the window is there to own them.
+  const auto zeigen = [this, hinweise] {
+    for (const auto& h : hinweise) dialoge_->meldung(h);
+  };
+  if (isVisible()) {
+    zeigen();
+  } else {
+    QTimer::singleShot(0, this, zeigen);
+  }
 }
 
 void MainWindow::befehl(const std::function<void()>& f) {

@@ -42,7 +42,8 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   explicit MainWindow(Dialoge* dialoge = nullptr, QWidget* eltern = nullptr);
   ~MainWindow() override;
 
-  // Start-up with the Spiele directory (empty: none): options, a new game; notes about the options are shown.
+  // Start-up with the Spiele directory (empty: none): options, a new game; notes about the options are shown, after
+  // the window when it is not shown yet.
   void starten(const std::filesystem::path& spiele);
 
   Spielstand& stand() { return st_; }

@@ -11,6 +11,7 @@
 #include "board/new_game.h"
 #include "board/texte.h"
 #include "files/datei_panel.h"
+#include "files/options.h"
 #include "files/optionen_fenster.h"
 #include "files/save_load.h"
 #include "files/start_exit.h"
@@ -62,7 +63,7 @@ void MainWindow::hardcopy_click() { hardcopy(*this, *dialoge_); }
 
 void MainWindow::optionen_click() {
   if (optionen_ == nullptr) {
-    optionen_ = new OptionenFenster(st_, st_.dateien.spiele / "optionen.ini", [this] { aktualisieren(); }, this);
+    optionen_ = new OptionenFenster(st_, optionen_datei(st_.dateien.spiele), [this] { aktualisieren(); }, this);
   }
   optionen_->oeffnen();
 }
@@ -78,7 +79,7 @@ void MainWindow::hilfe_click() {
 }
 
 void MainWindow::info_click() {
-  if (info_ == nullptr) info_ = new InfoFenster(this);
+  if (info_ == nullptr) info_ = new InfoFenster(st_.dateien.spiele, this);
   info_->oeffnen();
 }
 
