@@ -149,6 +149,10 @@ std::optional<std::string> Nachspiel::legen(const Zug& zug, int k, Zugergebnis& 
     }
   }
   if (neu.empty()) return zugname(k) + "Das Wort legt keinen neuen Stein; alle seine Felder sind schon belegt.";
+  if (neu.size() > 7) {
+    return zugname(k) + "Das Wort „" + cp1252::nach_utf8(wort_text(zug)) + "“ legt " + std::to_string(neu.size()) +
+           " neue Steine, mehr als sieben.";
+  }
 
   // The tiles of the word, then the rest of the recorded rack; a first move is made up to seven tiles, as the
   // first move of a game is recognised by the seven tiles taken from the bag.
