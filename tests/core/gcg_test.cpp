@@ -114,7 +114,10 @@ TEST(GcgLesen, JedeZeilenartMitAngabenUndPositionen) {
   EXPECT_EQ(p.zuege[11].art, Zugart::restbuchstaben);
   EXPECT_EQ(p.zuege[11].bank, "");
   EXPECT_EQ(p.zuege[11].steine, "ENRT");
-  EXPECT_EQ(gcg::zug_zeile(p, 2), "3  Anna: .üD +4");
+  // Twelve moves: the numbers stand right-aligned in two places, so the names line up.
+  EXPECT_EQ(gcg::zeile_vor_dem_ersten_zug(p), " 0  (vor dem ersten Zug)");
+  EXPECT_EQ(gcg::zug_zeile(p, 2), " 3  Anna: .üD +4");
+  EXPECT_EQ(gcg::zug_zeile(p, 9), "10  Bert: Zeitstrafe -10");
 }
 
 TEST(GcgLesen, Windows1252UndCrLfGebenDieselbePartie) {
@@ -253,8 +256,21 @@ TEST_F(GcgNachspielen, NullZuegeGibtDasErsteBaenkchenUndEinBlankoBleibtUnbenannt
   for (const auto& slot : st.bb) bank += slot.satz.buchstabe();
   EXPECT_EQ(bank, "HSU_____");  // four tiles, the blank plain, then four empty slots
   EXPECT_EQ(st.bb[3].satz.stein(), "_00");
+  // The record names four tiles: the player is told how to complete the rack.
+  const auto hinweis = gcg::bank_hinweis(st, partie, 0);
+  ASSERT_TRUE(hinweis);
+  EXPECT_EQ(*hinweis,
+            "Die Aufzeichnung nennt für Zug 1 (Anna) nur 4 Steine des Bänkchens (HSU?). Bitte das Bänkchen auf sieben "
+            "Steine ergänzen: „Säckchen zeigen“, die 3 fehlenden Steine per Doppelklick auf das Bänkchen holen, dann "
+            "„Säckchen verbergen“. Der erste Zug zählt erst, wenn sieben Steine gezogen sind.");
+  st.optionen.waehlen(5);  // random play: the button that draws
+  EXPECT_NE(gcg::bank_hinweis(st, partie, 0)->find("„Buchstaben ziehen“ holt die 3 fehlenden"), std::string::npos);
+
+  ASSERT_EQ(gcg::gcg_nachspielen(st, partie, 3, "x"), std::nullopt);
+  EXPECT_EQ(gcg::bank_hinweis(st, partie, 3), std::nullopt);  // seven tiles named
   ASSERT_EQ(gcg::gcg_nachspielen(st, partie, 5, "x"), std::nullopt);
   EXPECT_FALSE(st.bb[0].satz.hat_stein());  // past the last move the rack stays empty
+  EXPECT_EQ(gcg::bank_hinweis(st, partie, 5), std::nullopt);
 }
 
 TEST_F(GcgNachspielen, EinFehlenderSteinWirdMitDemZugAbgelehntUndAendertNichts) {

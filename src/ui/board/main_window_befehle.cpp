@@ -107,7 +107,8 @@ void MainWindow::partie_importieren(const std::filesystem::path& datei) {
       marke_ = Schreibmarke{};
     }
   });
-  if (fehler) dialoge_->meldung(*fehler);
+  if (fehler) return dialoge_->meldung(*fehler);
+  if (const auto hinweis = gcg::bank_hinweis(st_, partie, *bis)) dialoge_->meldung(*hinweis);
 }
 
 void MainWindow::panel_ausfuehren(int i) {
