@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "board/main_window.h"
+#include "board/qt_dialoge.h"
 #include "board/texte.h"
 #include "files/anwendung.h"
 #include "files/datei_panel.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
   fenster.show();
   if (!spiele.meldung.empty()) {
     QMessageBox::warning(&fenster, QStringLiteral("Kachelwort-Vavavizoza"), kw::ui::aus_utf8(spiele.meldung));
+    kw::ui::fokus_zurueck(&fenster);
   }
   return app.exec();
 }

@@ -9,6 +9,7 @@
 #include "board/fixing.h"
 #include "board/main_window.h"
 #include "board/new_game.h"
+#include "board/qt_dialoge.h"
 #include "board/texte.h"
 #include "files/datei_panel.h"
 #include "files/options.h"
@@ -59,7 +60,10 @@ void MainWindow::laden_click() {
   if (w == Weiter::ja && woerterbuch_ != nullptr) woerterbuch_->aufnehmen_freigeben();
 }
 
-void MainWindow::hardcopy_click() { hardcopy(*this, *dialoge_); }
+void MainWindow::hardcopy_click() {
+  hardcopy(*this, *dialoge_);
+  fokus_zurueck(this);
+}
 
 void MainWindow::optionen_click() {
   if (optionen_ == nullptr) {
@@ -91,6 +95,7 @@ void MainWindow::gcg_importieren_click() {
   const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Partie importieren"), qpfad(st_.dateien.spiele),
                                                      QStringLiteral("GCG-Partien (*.gcg);;Alle Dateien (*)"));
   if (!datei.isEmpty()) partie_importieren(fspfad(datei));
+  fokus_zurueck(this);
 }
 
 void MainWindow::partie_importieren(const std::filesystem::path& datei) {
