@@ -52,8 +52,9 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   void aktualisieren();
 
   PlatzWidget* platz_widget(Ort ort) const;
-  // "Partie importieren (GCG)…" once the file is chosen: asks up to which move and replays the game.
-  void partie_importieren(const std::filesystem::path& datei);
+  // "Partie importieren (GCG)…" once the file is chosen: asks up to which move and replays the game. False when
+  // nothing was imported (a file that cannot be read or replayed, or the choice cancelled).
+  bool partie_importieren(const std::filesystem::path& datei);
   const Schreibmarke& marke() const { return marke_; }
   const Verlauf& verlauf() const { return verlauf_; }
 
