@@ -390,6 +390,7 @@ TEST_F(Dateipanels_, LadefehlerAendertNichts) {
   EXPECT_EQ(st.titel, vorher.titel);
   EXPECT_EQ(panel(kLadepanel).Datei, "(aktuell)");
   EXPECT_EQ(panel(kLadepanel).file_komplett, spiele / "(aktuell).txt");
+  EXPECT_EQ(panel(kSpeicherpanel).file_komplett, vorher.dateien.panel[kSpeicherpanel].file_komplett);
   EXPECT_TRUE(panel(kLadepanel).sichtbar);  // to choose another file
   EXPECT_EQ(st.Ergebnisliste, vorher.Ergebnisliste);
   EXPECT_EQ(st.gelegt, vorher.gelegt);

@@ -16,7 +16,7 @@ bool ist_letztes_brett(const std::filesystem::path& ziel) {
 
 void ladestand_merken(Dateipanels& p) {
   const auto& laden = p.panel[kLadepanel];
-  p.vor_dem_laden = {laden.Dir, laden.Datei, laden.file_komplett};
+  p.vor_dem_laden = {laden.Dir, laden.Datei, laden.file_komplett, p.panel[kSpeicherpanel].file_komplett};
 }
 
 }  // namespace
@@ -82,6 +82,8 @@ Laden laden_Click(Spielstand& st) {
     panel.Dir = p.vor_dem_laden.Dir;
     panel.Datei = p.vor_dem_laden.Datei;
     panel.file_komplett = p.vor_dem_laden.file_komplett;
+    // The click on the refused file set both full paths; neither may keep pointing at it.
+    p.panel[kSpeicherpanel].file_komplett = p.vor_dem_laden.speicherpfad;
     return ergebnis;
   }
   panel.sichtbar = false;

@@ -46,7 +46,7 @@ Weiter l_Command_Click(Spielstand& st, Dialoge& dialoge, Woerterbuch* woerterbuc
 
 // "&laden" of the load panel: loads file_komplett(1) and names the game after Datei(1). A path that is no game
 // file closes the panel without a message. A file that cannot be loaded changes nothing on screen, puts the current
-// game's name and directory back and leaves the panel open; the result carries the German message.
+// game's name, directory and both full paths back and leaves the panel open; the result carries the German message.
 Laden laden_Click(Spielstand& st);
 
 }  // namespace kw

@@ -90,7 +90,8 @@ std::vector<std::string> programmstart(Spielstand& st, const std::filesystem::pa
   std::error_code ec;
   const auto dir = spiele.empty() ? std::filesystem::current_path(ec) : spiele;
   for (auto& panel : p.panel) panel.Dir = dir;
-  p.vor_dem_laden = {dir, p.panel[kLadepanel].Datei, p.panel[kLadepanel].file_komplett};
+  p.vor_dem_laden = {dir, p.panel[kLadepanel].Datei, p.panel[kLadepanel].file_komplett,
+                     p.panel[kSpeicherpanel].file_komplett};
 
   std::vector<std::string> hinweise;
   if (!spiele.empty()) hinweise = optionen_lesen(st.optionen, optionen_datei(spiele));
