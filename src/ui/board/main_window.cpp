@@ -118,8 +118,13 @@ void MainWindow::aktualisieren() {
     if (!st_.spielsituation_sichtbar) {
       for (const auto& z : wortpunkte_zeilen(st_)) zeilen << aus_utf8(z);
     }
+    // The sum, the last line of a scored move, stands apart where no scrolling can hide it.
+    QString summe;
+    if (!zeilen.isEmpty() && !ablehnungsgrund(st_)) summe = zeilen.takeLast();
     const QString text = zeilen.join(QLatin1Char('\n'));
     if (wortpunkte_->text() != text) wortpunkte_->setText(text);
+    if (wortpunkte_summe_->text() != summe) wortpunkte_summe_->setText(summe);
+    wortpunkte_summe_->setVisible(!summe.isEmpty());
   }
   setze_text(top_5_, aus_cp1252(st_.Top_5));
   setze_text(top_10_, aus_cp1252(st_.Top_10));

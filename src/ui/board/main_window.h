@@ -8,14 +8,19 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "board/keyboard_laying.h"
 #include "board/platz_steuerung.h"
+#include "board/spalten_layout.h"
 #include "history/verlauf.h"
 #include "board/spielstand.h"
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
+class QGridLayout;
+class QLayoutItem;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -79,8 +84,11 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
  private:
   void aufbauen();
   void panels_anlegen(QWidget* zentrale);
-  QWidget* linke_spalte();
-  QWidget* rechte_spalte();
+  QWidget* linke_spalte(QWidget* eltern);
+  QWidget* rechte_spalte(QWidget* eltern);
+  // The buttons two to a row or one below the other, as the column's width allows.
+  void knoepfe_anordnen(const Aufteilung& a);
+  int knopfbreite() const;
   void menues_anlegen();
   QPushButton* knopf(const char* name, const QString& text, void (MainWindow::*aktion)());
   // Runs one operation of the core and shows its result.
@@ -139,6 +147,11 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   QPushButton* command9_ = nullptr;
   QPushButton* command2_ = nullptr;
   QPushButton* command12_ = nullptr;
+  QGridLayout* knopf_gitter_ = nullptr;
+  QBoxLayout* ziehen_oder_sack_ = nullptr;  // "Buchstaben ziehen" and "Säckchen zeigen" in one cell
+  std::vector<QLayoutItem*> knopffolge_;    // the cells of the buttons in reading order
+  std::vector<QPushButton*> knoepfe_;
+  bool knoepfe_zweispaltig_ = true;
   std::array<DateiPanel*, 2> panels_{};
   // The other windows, made at their first opening.
   OptionenFenster* optionen_ = nullptr;
@@ -149,6 +162,7 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   QAction* mnu_rueckgaengig_ = nullptr;
   QAction* mnu_wiederholen_ = nullptr;
   QLabel* wortpunkte_ = nullptr;
+  QLabel* wortpunkte_summe_ = nullptr;
   QMenu* popup1_ = nullptr;
   QMenu* popup2_ = nullptr;
 
