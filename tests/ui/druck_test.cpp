@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -131,6 +133,29 @@ TEST_F(DruckTest, EinDruckerOhneAusgabeMeldetEsUndDrucktNichts) {
   EXPECT_EQ(ui::hardcopy(f, d, drucker.get()), ui::Druck::fehler);
   EXPECT_TRUE(meldung.contains("Es wurde nichts gedruckt")) << meldung.toStdString();
   EXPECT_FALSE(std::filesystem::exists(ziel));
+}
+
+// The print dialog is the platform's: the window's green frames stay in the window.
+TEST(Druckdialog, BehaeltDasAussehenDerPlattform) {
+  FakeDialoge d;
+  ui::MainWindow f(&d);
+  f.show();
+  QPrinter drucker;
+  QPrintDialog dialog(&drucker, &f);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  const auto rahmen = dialog.findChildren<QGroupBox*>();
+  ASSERT_FALSE(rahmen.isEmpty());
+  for (QGroupBox* g : rahmen) {
+    if (!g->isVisible()) continue;
+    const QImage bild = g->grab().toImage();
+    EXPECT_NE(QColor(bild.pixel(bild.width() / 2, bild.height() - 3)), QColor(51, 102, 51))
+        << g->title().toStdString();
+  }
+  // The program's own frames keep their colour.
+  auto* baenkchen = finde<QGroupBox>(f, "Baenkchen");
+  const QImage bank = baenkchen->grab().toImage();
+  EXPECT_EQ(QColor(bank.pixel(3, bank.height() - 3)), QColor(51, 102, 51));
 }
 
 }  // namespace
