@@ -28,7 +28,7 @@ namespace kw::test {
 namespace {
 
 // Runs the pending layouts.
-void auslegen(ui::MainWindow& f) {
+void auslegen() {
   for (int i = 0; i < 5; ++i) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
@@ -79,11 +79,11 @@ TEST_P(FensterAufteilung, NichtsAbgeschnittenUndDasBrettLesbar) {
   EXPECT_LE(f.minimumSizeHint().width(), 1024);
   EXPECT_LE(f.minimumSizeHint().height(), 600);
   f.resize(GetParam());
-  auslegen(f);
+  auslegen();
   ASSERT_EQ(f.size(), GetParam());
 
   const auto zustand = [&](const char* was) {
-    auslegen(f);
+    auslegen();
     for (const auto& fehler : abgeschnitten(f)) ADD_FAILURE() << was << ": " << fehler;
   };
   zustand("Punkte");
@@ -119,8 +119,8 @@ TEST_P(FensterAufteilung, NichtsAbgeschnittenUndDasBrettLesbar) {
 
 INSTANTIATE_TEST_SUITE_P(Bildschirme, FensterAufteilung,
                          ::testing::Values(QSize(1024, 600), QSize(1366, 768), QSize(1920, 1080)),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& fall) {
+                           return std::to_string(fall.param.width()) + "x" + std::to_string(fall.param.height());
                          });
 
 }  // namespace

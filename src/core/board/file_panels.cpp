@@ -24,7 +24,6 @@ std::size_t zeichenzahl(const std::string& text) {
 }
 
 Dateipanel& panel(Dateipanels& p, int i) { return p.panel[static_cast<std::size_t>(i)]; }
-const Dateipanel& panel_const(const Dateipanels& p, int i) { return p.panel[static_cast<std::size_t>(i)]; }
 
 }  // namespace
 
@@ -65,7 +64,7 @@ void speicherpanel_fuellen(Dateipanels& p) {
   datei_aendern(p, kSpeicherpanel, laden.Datei);
 }
 
-bool ohne_ablage(const Dateipanels& p) { return p.spiele.empty() && panel_const(p, kLadepanel).Datei.empty(); }
+bool ohne_ablage(const Dateipanels& p) { return p.spiele.empty() && p.panel[kLadepanel].Datei.empty(); }
 
 void speichern_vorbereiten(Dateipanels& p) {
   panel(p, kSpeicherpanel).sichtbar = true;

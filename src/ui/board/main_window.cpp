@@ -36,7 +36,9 @@ std::vector<std::string> protokollzeilen(const std::vector<Eintrag>& eintraege) 
 }  // namespace
 
 MainWindow::MainWindow(Dialoge* dialoge, QWidget* eltern)
-    : QMainWindow(eltern), qt_dialoge_(std::make_unique<QtDialoge>(this, [this] { aktualisieren(); })), dialoge_(dialoge) {
+    : QMainWindow(eltern),
+      qt_dialoge_(std::make_unique<QtDialoge>(this, [this] { aktualisieren(); })),
+      dialoge_(dialoge) {
   if (dialoge_ == nullptr) dialoge_ = qt_dialoge_.get();
   aufbauen();
   aktualisieren();

@@ -88,6 +88,7 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   QWidget* rechte_spalte(QWidget* eltern);
   // The buttons two to a row or one below the other, as the column's width allows.
   void knoepfe_anordnen(const Aufteilung& a);
+  void knoepfe_setzen(bool zweispaltig);
   int knopfbreite() const;
   void menues_anlegen();
   QPushButton* knopf(const char* name, const QString& text, void (MainWindow::*aktion)());

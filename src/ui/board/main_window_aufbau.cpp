@@ -119,10 +119,13 @@ void MainWindow::knoepfe_anordnen(const Aufteilung& a) {
   const int zelle = a.knoepfe_zweispaltig ? (a.spalte - knopf_gitter_->horizontalSpacing()) / 2 : a.spalte;
   const int paar = command9_->sizeHint().width() + command2_->sizeHint().width() + 4;
   ziehen_oder_sack_->setDirection(paar <= zelle ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-  if (knoepfe_zweispaltig_ == a.knoepfe_zweispaltig && knopf_gitter_->count() > 0) return;
-  knoepfe_zweispaltig_ = a.knoepfe_zweispaltig;
+  if (knoepfe_zweispaltig_ != a.knoepfe_zweispaltig) knoepfe_setzen(a.knoepfe_zweispaltig);
+}
+
+void MainWindow::knoepfe_setzen(bool zweispaltig) {
   // Row by row as the pairs stand in two columns; one below the other in the same order on a narrow column.
-  const int spalten = knoepfe_zweispaltig_ ? 2 : 1;
+  knoepfe_zweispaltig_ = zweispaltig;
+  const int spalten = zweispaltig ? 2 : 1;
   for (int i = 0; i < static_cast<int>(knopffolge_.size()); ++i) {
     QLayoutItem* k = knopffolge_[static_cast<std::size_t>(i)];
     knopf_gitter_->removeItem(k);
@@ -277,10 +280,7 @@ QWidget* MainWindow::rechte_spalte(QWidget* eltern) {
     k->widget()->setParent(spalte);
     if (auto* b = qobject_cast<QPushButton*>(k->widget())) knoepfe_.push_back(b);
   }
-  for (int i = 0; i < static_cast<int>(knopffolge_.size()); ++i) {
-    knopf_gitter_->addItem(knopffolge_[static_cast<std::size_t>(i)], i / 2, i % 2);
-  }
-  knoepfe_zweispaltig_ = true;
+  knoepfe_setzen(true);
   lay->addLayout(knopf_gitter_);
   return spalte;
 }
