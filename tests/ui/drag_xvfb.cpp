@@ -1,5 +1,6 @@
-// Drags a tile with the real mouse in a real window: xdotool presses, moves beyond the drag distance, moves to
-// the target and releases, each step taken once the window shows the previous one arrived.
+// Drags tiles with the real mouse in a real window: xdotool presses, moves beyond the drag distance, moves to
+// the target and releases, each step taken once the window shows the previous one arrived. Keys go where the X
+// server sends them, so the tests also see who has the keyboard after a dialog.
 
 #include <gtest/gtest.h>
 
