@@ -1,16 +1,15 @@
-// Starts the window. Qt's own texts (the "Ja"/"Nein" of the question boxes) are German whatever the locale.
+// Starts the window: the Spiele directory is chosen and the start-up has run before the window is first shown, so
+// its first picture is the ready board.
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
 #include "board/main_window.h"
+#include "board/qt_dialoge.h"
 #include "board/texte.h"
+#include "files/anwendung.h"
 #include "files/datei_panel.h"
 #include "files/start_exit.h"
 
@@ -37,28 +36,15 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Kachelwort"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Kachelwort-Vavavizoza"));
-  QTranslator qt_deutsch;
-  if (qt_deutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qt_deutsch);
-  }
-  QFont schrift;
-  schrift.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  schrift.setStyleHint(QFont::SansSerif);
-  schrift.setPointSize(9);
-  QApplication::setFont(schrift);
+  kw::ui::anwendung_einrichten(app);
 
-  // Spiele beside the program, else in the player's data directory; without either the program runs without files.
-  const auto spiele = kw::spiele_verzeichnis_waehlen(
-      kw::ui::fspfad(QApplication::applicationDirPath()),
-      kw::ui::fspfad(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+  const auto spiele = kw::spiele_ort(kw::ui::fspfad(QApplication::applicationDirPath()));
   kw::ui::MainWindow fenster;
+  fenster.starten(spiele.pfad);
   fenster.show();
   if (!spiele.meldung.empty()) {
     QMessageBox::warning(&fenster, QStringLiteral("Kachelwort-Vavavizoza"), kw::ui::aus_utf8(spiele.meldung));
+    kw::ui::fokus_zurueck(&fenster);
   }
-  fenster.starten(spiele.pfad);
   return app.exec();
 }

@@ -454,6 +454,24 @@ TEST_F(Brett, AufraeumenMitWenigerFreienPlaetzenAlsSteinen) {
   EXPECT_EQ(st.bb[0].bild, Bild::vorlage(101));
 }
 
+// Only tidying that has something to tidy makes the board count as unsaved.
+TEST_F(Brett, AufraeumenOhneBeweglicheSteineLaesstDasBrettGesichert) {
+  bank_fuellen("HAUSERT");
+  aufraeumen(st);
+  EXPECT_TRUE(st.brett_gesichert);
+  vom_bank_legen('H', "H8");
+  vom_bank_legen('A', "H9");
+  fixieren(st);
+  st.brett_gesichert = true;  // saved after fixing
+  aufraeumen(st);
+  EXPECT_TRUE(st.brett_gesichert);
+  vom_bank_legen('U', "H10");
+  st.brett_gesichert = true;  // saved with the U lying loose
+  aufraeumen(st);
+  EXPECT_FALSE(st.brett_gesichert);
+  EXPECT_EQ(bewegliche_steine(st), 0);
+}
+
 TEST_F(Brett, DoppelklickAufsBrettRechnetAuchInDerSpielsituation) {
   saeckchen_umschalten(st, dialoge);
   spielsituation_legen(st);

@@ -5,9 +5,13 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "board/file_panels.h"
 #include "engine/scoring.h"
 #include "fake_dialoge.h"
+#include "files/options.h"
 #include "files/personal_dictionary.h"
 #include "files/save_load.h"
 #include "files/start_exit.h"
@@ -26,7 +30,7 @@ class Dateipanels_ : public test::MitVerzeichnis {
     MitVerzeichnis::SetUp();
     fs::create_directories(pfad("prog"));
     const auto ort = spiele_verzeichnis_waehlen(pfad("prog"), pfad("daten"));
-    ASSERT_EQ(ort.pfad, pfad("prog") / "Spiele") << ort.meldung;
+    ASSERT_EQ(ort.pfad, pfad("daten") / "Spiele") << ort.meldung;
     spiele = ort.pfad;
     EXPECT_TRUE(programmstart(st, spiele).empty());
   }
@@ -92,8 +96,17 @@ TEST_F(Dateipanels_, StartLegtSpieleUndOptionenAn) {
   EXPECT_TRUE(zweiter.optionen.speichern_ohne_nachfrage());
 }
 
-TEST_F(Dateipanels_, SpieleVerzeichnisAusweichen) {
-  // Spiele beside the program cannot be a directory: the data directory takes its place, made with its parents.
+TEST_F(Dateipanels_, SpieleLiegenBeiDenDatenDesSpielersNieImProgrammverzeichnis) {
+  // The first start made Spiele in the data directory, with its parents, and nothing beside the program (which
+  // may lie in a build tree that a clean build deletes).
+  EXPECT_TRUE(fs::is_directory(pfad("daten") / "Spiele"));
+  EXPECT_TRUE(fs::is_empty(pfad("prog")));
+
+  // A Spiele that already stands beside the program is a portable installation: it is used instead.
+  fs::create_directories(pfad("portabel") / "Spiele");
+  EXPECT_EQ(spiele_verzeichnis_waehlen(pfad("portabel"), pfad("daten")).pfad, pfad("portabel") / "Spiele");
+
+  // Spiele beside the program that is no directory: the data directory, made with its parents.
   fs::create_directories(pfad("p2"));
   schreibe(pfad("p2") / "Spiele", "keine Ablage");
   auto ort = spiele_verzeichnis_waehlen(pfad("p2"), pfad("daten") / "tief");
@@ -101,31 +114,96 @@ TEST_F(Dateipanels_, SpieleVerzeichnisAusweichen) {
   EXPECT_TRUE(ort.meldung.empty());
   EXPECT_TRUE(fs::is_directory(ort.pfad));
 
-  // A program directory no one may write in, not even root.
-  if (fs::is_directory("/proc/self")) {
-    EXPECT_EQ(spiele_verzeichnis_waehlen("/proc/self", pfad("daten")).pfad, pfad("daten") / "Spiele");
-  }
-
   // Neither: no directory and a German message naming both.
   schreibe(pfad("daten2"), "auch keine");
   ort = spiele_verzeichnis_waehlen(pfad("p2"), pfad("daten2"));
   EXPECT_TRUE(ort.pfad.empty());
   EXPECT_NE(ort.meldung.find("p2/Spiele"), std::string::npos) << ort.meldung;
   EXPECT_NE(ort.meldung.find("daten2/Spiele"), std::string::npos) << ort.meldung;
+  ort = spiele_verzeichnis_waehlen(pfad("prog"), {});
+  EXPECT_TRUE(ort.pfad.empty());
+  EXPECT_FALSE(ort.meldung.empty());
+  EXPECT_TRUE(fs::is_empty(pfad("prog")));
+}
 
-  // Without Spiele the program still starts, with the design options and a new game.
+TEST_F(Dateipanels_, SchreibgeschuetztesSpieleBeimProgramm) {
+  // A program directory no one may write in, not even root.
+  if (fs::is_directory("/proc/self")) {
+    EXPECT_EQ(spiele_verzeichnis_waehlen("/proc/self", pfad("daten")).pfad, pfad("daten") / "Spiele");
+  }
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes in every directory";
+  fs::create_directories(pfad("nur_lesen") / "Spiele");
+  fs::permissions(pfad("nur_lesen") / "Spiele", fs::perms::owner_read | fs::perms::owner_exec);
+  const auto ort = spiele_verzeichnis_waehlen(pfad("nur_lesen"), pfad("daten"));
+  fs::permissions(pfad("nur_lesen") / "Spiele", fs::perms::owner_all);
+  EXPECT_EQ(ort.pfad, pfad("daten") / "Spiele");
+}
+
+TEST(Datenverzeichnis, FolgtXdgUndSonstHome) {
+  struct Umgebung {
+    const char* xdg;
+    const char* home;
+    const char* erwartet;
+  };
+  const Umgebung faelle[] = {
+      {"/x/daten", "/home/anna", "/x/daten/Kachelwort"},
+      {nullptr, "/home/anna", "/home/anna/.local/share/Kachelwort"},
+      {"relativ/daten", "/home/anna", "/home/anna/.local/share/Kachelwort"},  // XDG: a relative value is ignored
+      {nullptr, nullptr, ""},
+  };
+  const auto merken = [](const char* name) -> std::optional<std::string> {
+    const char* w = std::getenv(name);
+    return w ? std::optional<std::string>(w) : std::nullopt;
+  };
+  const auto setzen = [](const char* name, const char* wert) {
+    if (wert) {
+      ::setenv(name, wert, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  };
+  const auto xdg = merken("XDG_DATA_HOME");
+  const auto home = merken("HOME");
+  for (const auto& f : faelle) {
+    setzen("XDG_DATA_HOME", f.xdg);
+    setzen("HOME", f.home);
+    EXPECT_EQ(datenverzeichnis_der_plattform(), fs::path(f.erwartet)) << (f.xdg ? f.xdg : "-");
+  }
+  setzen("XDG_DATA_HOME", xdg ? xdg->c_str() : nullptr);
+  setzen("HOME", home ? home->c_str() : nullptr);
+}
+
+TEST_F(Dateipanels_, OhneSpieleWirdNichtsInsArbeitsverzeichnisGeschrieben) {
+  // The program started without Spiele, in a working directory of its own.
+  const auto arbeit = pfad("arbeit");
+  fs::create_directories(arbeit);
+  const auto vorher = fs::current_path();
+  fs::current_path(arbeit);
   Spielstand ohne;
   EXPECT_TRUE(programmstart(ohne, {}).empty());
   EXPECT_EQ(ohne.optionen, Optionen{});
-}
 
-TEST_F(Dateipanels_, SchreibgeschuetztesProgrammverzeichnis) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes in every directory";
-  fs::create_directories(pfad("nur_lesen"));
-  fs::permissions(pfad("nur_lesen"), fs::perms::owner_read | fs::perms::owner_exec);
-  const auto ort = spiele_verzeichnis_waehlen(pfad("nur_lesen"), pfad("daten"));
-  fs::permissions(pfad("nur_lesen"), fs::perms::owner_all);
-  EXPECT_EQ(ort.pfad, pfad("daten") / "Spiele");
+  EXPECT_TRUE(optionen_datei({}).empty());
+  EXPECT_TRUE(optionen_schreiben(ohne.optionen, optionen_datei({})).has_value());
+  Woerterbuch wb;
+  EXPECT_EQ(woerterbuch_oeffnen(wb, woerterbuch_datei({})), std::nullopt);
+  woerter_aufnehmen(wb, {" 10 HAUS H8 - H11"});
+  EXPECT_TRUE(woerterbuch_speichern(wb).has_value());
+
+  // "Spiel speichern" of a game without a file opens the save panel; the close box tells and asks.
+  ohne.brett_gesichert = false;
+  EXPECT_EQ(Command12_Click(ohne), std::nullopt);
+  EXPECT_TRUE(ohne.dateien.panel[kSpeicherpanel].sichtbar);
+  EXPECT_FALSE(ohne.brett_gesichert);
+  ohne.dateien.panel[kSpeicherpanel].sichtbar = false;
+  dialoge.antworten = {true, false};  // save it: yes; end anyway: no
+  EXPECT_EQ(form_schliessen(ohne, dialoge), Schliessen::offen_bleiben);
+  EXPECT_TRUE(ohne.dateien.panel[kSpeicherpanel].sichtbar);
+  ASSERT_EQ(dialoge.fragen.size(), 2u);
+  EXPECT_NE(dialoge.fragen[1].text.find("kein Verzeichnis „Spiele“"), std::string::npos) << dialoge.fragen[1].text;
+
+  fs::current_path(vorher);
+  EXPECT_TRUE(fs::is_empty(arbeit));
 }
 
 TEST_F(Dateipanels_, DateiKlickenNamenAendernVerzeichnisWechseln) {
@@ -312,6 +390,7 @@ TEST_F(Dateipanels_, LadefehlerAendertNichts) {
   EXPECT_EQ(st.titel, vorher.titel);
   EXPECT_EQ(panel(kLadepanel).Datei, "(aktuell)");
   EXPECT_EQ(panel(kLadepanel).file_komplett, spiele / "(aktuell).txt");
+  EXPECT_EQ(panel(kSpeicherpanel).file_komplett, vorher.dateien.panel[kSpeicherpanel].file_komplett);
   EXPECT_TRUE(panel(kLadepanel).sichtbar);  // to choose another file
   EXPECT_EQ(st.Ergebnisliste, vorher.Ergebnisliste);
   EXPECT_EQ(st.gelegt, vorher.gelegt);

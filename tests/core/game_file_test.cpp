@@ -279,6 +279,21 @@ TEST_F(Spieldatei, BeschaedigteDateiAendertNichts) {
     EXPECT_EQ(ziel.a[1].satz, vorher[1].satz) << f.name;
     EXPECT_EQ(ziel.titel, grundtitel()) << f.name;
   }
+  // A file cut short names the record it ends in.
+  const std::vector<std::pair<std::size_t, std::string>> schnitte = {
+      {158, "endet nach 158 Zeilen, im Brettfeld K9;"},  // the 159th square
+      {250, "endet nach 250 Zeilen, im Säckchenplatz 26;"},
+      {330, "endet nach 330 Zeilen, im Bänkchenplatz 4;"},
+      {335, "endet nach 335 Zeilen, vor den Punkten des Zuges;"},
+      {336, "endet nach 336 Zeilen, vor der Zahl der gelegten Steine;"},
+  };
+  for (const auto& [zeilen_da, grund] : schnitte) {
+    schreibe_zeilen(pfad("kaputt.txt"), gekuerzt(zeilen_da));
+    Spielstand ziel;
+    const auto ergebnis = laden_Click(ziel, pfad("kaputt.txt"), "kaputt");
+    EXPECT_NE(ergebnis.meldung.find(grund), std::string::npos) << ergebnis.meldung;
+  }
+
   schreibe_zeilen(pfad("kaputt.txt"), ersetzt(337, "+115 Y10 M 3 3 096"));
   Spielstand widerspruch;
   EXPECT_NE(laden_Click(widerspruch, pfad("kaputt.txt"), "k").meldung.find("Zeile 338: Der Eintrag „+115 Y10 M 3 3 096“"),

@@ -116,7 +116,10 @@ TEST(GcgLesen, JedeZeilenartMitAngabenUndPositionen) {
   EXPECT_EQ(p.zuege[11].art, Zugart::restbuchstaben);
   EXPECT_EQ(p.zuege[11].bank, "");
   EXPECT_EQ(p.zuege[11].steine, "ENRT");
-  EXPECT_EQ(gcg::zug_zeile(p, 2), "3  Anna: .üD +4");
+  // Twelve moves: the numbers stand right-aligned in two places, so the names line up.
+  EXPECT_EQ(gcg::zeile_vor_dem_ersten_zug(p), " 0  (vor dem ersten Zug)");
+  EXPECT_EQ(gcg::zug_zeile(p, 2), " 3  Anna: .üD +4");
+  EXPECT_EQ(gcg::zug_zeile(p, 9), "10  Bert: Zeitstrafe -10");
 }
 
 TEST(GcgLesen, Windows1252UndCrLfGebenDieselbePartie) {
@@ -154,7 +157,6 @@ TEST(GcgLesen, JedeFehlerhafteZeileMitNummerUndGrund) {
       {">Anna: HSU 8G HA)US +8 8", "nicht offen"},
       {">Anna: HSU 8G H((A)US +8 8", "doppelt geöffnet"},
       {">Anna: HSU 8G (HAUS) +8 8", "legt keinen neuen Stein"},
-      {">Anna: HSU 8G HAUSTÜREN +8 8", "mehr als sieben Steine"},
       {">Anna: HSU 8M HAUS +8 8", "reicht ab „8M“ über den Rand"},
       {">Anna: HSU M13 HAUS +8 8", "über den Rand"},
       {">Anna: HSU 8G HAUS", "fehlen die Punkte"},
@@ -169,6 +171,7 @@ TEST(GcgLesen, JedeFehlerhafteZeileMitNummerUndGrund) {
       {">Anna: HSU (xyz +0 0", "weder „(challenge)“"},
       {">Anna: (challenge) +10001 10001", "Die Punkte „+10001“ liegen außerhalb jeder echten Partie"},
       {">Anna: HSU (time) -10001 0", "Die Punkte „-10001“ liegen außerhalb"},
+      {"#orientation schräg", "„#orientation schräg“ ist unbekannt"},
   };
   for (const auto& [zeile, grund] : faelle) {
     const std::string f = fehler(kopf + zeile + "\n>Bert: EINS 9G EINS +4 4\n");
@@ -178,6 +181,8 @@ TEST(GcgLesen, JedeFehlerhafteZeileMitNummerUndGrund) {
   EXPECT_EQ(fehler("#player1\n"), "Zeile 1: „#player1“ nennt keinen Spieler.");
   EXPECT_EQ(fehler("#player1 Anna\n#player2 Anna\n"), "Zeile 2: Beide Spieler heißen „Anna“.");
   EXPECT_NE(fehler("#title Leer\n\n").find("enthält keinen Zug"), std::string::npos);
+  EXPECT_EQ(fehler(kopf + ">Anna: HSU 8G HAUS +8 8\n#orientation lettered-rows\n"),
+            "Zeile 4: „#orientation“ muss vor dem ersten Zug stehen.");
   // A withdrawal belongs to the word just before it, laid by the same player.
   EXPECT_TRUE(fehler(kopf + ">Anna: HSU 8G HAUS +10 10\n>Bert: EIN - +0 0\n>Anna: HSU -- -10 0\n")
                   .starts_with("Zeile 5: "));
@@ -268,8 +273,21 @@ TEST_F(GcgNachspielen, NullZuegeGibtDasErsteBaenkchenUndEinBlankoBleibtUnbenannt
   for (const auto& slot : st.bb) bank += slot.satz.buchstabe();
   EXPECT_EQ(bank, "HSU_____");  // four tiles, the blank plain, then four empty slots
   EXPECT_EQ(st.bb[3].satz.stein(), "_00");
+  // The record names four tiles: the player is told how to complete the rack.
+  const auto hinweis = gcg::bank_hinweis(st, partie, 0);
+  ASSERT_TRUE(hinweis);
+  EXPECT_EQ(*hinweis,
+            "Die Aufzeichnung nennt für Zug 1 (Anna) nur 4 Steine des Bänkchens (HSU?). Bitte das Bänkchen auf sieben "
+            "Steine ergänzen: „Säckchen zeigen“, die 3 fehlenden Steine per Doppelklick auf das Bänkchen holen, dann "
+            "„Säckchen verbergen“. Der erste Zug zählt erst, wenn sieben Steine gezogen sind.");
+  st.optionen.waehlen(5);  // random play: the button that draws
+  EXPECT_NE(gcg::bank_hinweis(st, partie, 0)->find("„Buchstaben ziehen“ holt die 3 fehlenden"), std::string::npos);
+
+  ASSERT_EQ(gcg::gcg_nachspielen(st, partie, 3, "x"), std::nullopt);
+  EXPECT_EQ(gcg::bank_hinweis(st, partie, 3), std::nullopt);  // seven tiles named
   ASSERT_EQ(gcg::gcg_nachspielen(st, partie, 5, "x"), std::nullopt);
   EXPECT_FALSE(st.bb[0].satz.hat_stein());  // past the last move the rack stays empty
+  EXPECT_EQ(gcg::bank_hinweis(st, partie, 5), std::nullopt);
 }
 
 TEST_F(GcgNachspielen, EinFehlenderSteinWirdMitDemZugAbgelehntUndAendertNichts) {
@@ -319,6 +337,7 @@ TEST_F(GcgNachspielen, WidersprueheZumBrettNennenZugUndFeld) {
       {">Bert: EIN 8G (E)IN +1 1", "Auf H7 liegt „H“, der Zug nennt dort „E“."},
       {">Bert: EIN 9G (E)IN +1 1", "Auf I7 liegt kein Stein, über den das Wort laufen könnte."},
       {">Bert: EIN 8G HAUS +1 1", "Das Wort legt keinen neuen Stein; alle seine Felder sind schon belegt."},
+      {">Bert: EINSTAR 9A HAUSTÜREN +80 80", "Das Wort „HAUSTÜREN“ legt 9 neue Steine, mehr als sieben."},
   };
   for (const auto& [zeile, grund] : faelle) {
     const Partie p = gelesen("#player1 Anna\n#player2 Bert\n>Anna: HSU? 8G HaUS +8 8\n" + zeile + "\n");
@@ -391,6 +410,47 @@ TEST(GcgPruefen, EineStimmigePartieUndEinNichtLegbarerZug) {
       gelesen("#player1 Anna\n#player2 Bert\n>Anna: HSU? 8G HaUS +8 8\n>Bert: EIN 8H E +1 1\n"));
   ASSERT_TRUE(std::holds_alternative<std::string>(schlecht));
   EXPECT_TRUE(std::get<std::string>(schlecht).starts_with("Zug 2 (Bert, Zeile 4): Feld H8"));
+}
+
+// Records that write the letters already on the board in full, as some German tournament records do, also with
+// more than seven letters; and the same game with lettered rows, as such records give it, on the same squares.
+TEST(GcgPruefen, DurchgespielteBuchstabenAusgeschriebenUndBuchstabenzeilen) {
+  const Partie zahlen = gelesen(
+      "#player1 Anna\n#player2 Bert\n"
+      ">Anna: EGLNSTU 8H LUST +10 10\n"        // H8..H11: (2 + 1 + 1 + 1) * 2
+      ">Bert: AAGHSTU J6 GASTHAUS +68 68\n");  // F10..M10 through the S on H10: G and H on triple letters + 50
+  const Partie buchstaben = gelesen(
+      "#player1 Anna\n#player2 Bert\n#orientation lettered-rows\n"
+      ">Anna: EGLNSTU H8 LUST +10 10\n"
+      ">Bert: AAGHSTU 10F GASTHAUS +68 68\n");
+  EXPECT_FALSE(zahlen.reihen_mit_buchstaben);
+  EXPECT_TRUE(buchstaben.reihen_mit_buchstaben);
+  EXPECT_TRUE(buchstaben.weitere_angaben.empty());
+  for (const Partie* p : {&zahlen, &buchstaben}) {
+    ASSERT_EQ(p->zuege.size(), 2u);
+    EXPECT_FALSE(p->zuege[0].senkrecht);
+    EXPECT_TRUE(p->zuege[1].senkrecht);
+    EXPECT_EQ(p->zuege[1].wort.front().feld, feld("F10"));
+    const auto ergebnis = gcg::punkte_pruefen(*p);
+    ASSERT_TRUE(std::holds_alternative<gcg::Pruefung>(ergebnis)) << std::get<std::string>(ergebnis);
+    const auto& pr = std::get<gcg::Pruefung>(ergebnis);
+    EXPECT_TRUE(pr.stimmt());
+    EXPECT_EQ(pr.zuege[1].position, "F10-M10");
+    EXPECT_EQ(pr.zuege[1].berechnet, 68);
+  }
+  Spielstand a, b;
+  ASSERT_EQ(gcg::gcg_nachspielen(a, zahlen, 2, "x"), std::nullopt);
+  ASSERT_EQ(gcg::gcg_nachspielen(b, buchstaben, 2, "x"), std::nullopt);
+  EXPECT_EQ(bild_der_plaetze(a), bild_der_plaetze(b));
+  EXPECT_EQ(a.a[static_cast<std::size_t>(feld("H10"))].satz.stein_nummer(),
+            b.a[static_cast<std::size_t>(feld("H10"))].satz.stein_nummer());
+
+  // A letter that differs from the tile on its square is still an error.
+  const auto falsch = gcg::punkte_pruefen(gelesen(
+      "#player1 Anna\n#player2 Bert\n>Anna: EGLNSTU 8H LUST +10 10\n>Bert: AAGHSTU J6 GAUTHAUS +68 68\n"));
+  ASSERT_TRUE(std::holds_alternative<std::string>(falsch));
+  EXPECT_EQ(std::get<std::string>(falsch),
+            "Zug 2 (Bert, Zeile 4): Feld H10 ist schon mit „S“ belegt, der Zug legt dort „U“.");
 }
 
 class GcgRechner : public test::MitVerzeichnis {};

@@ -512,30 +512,32 @@ TEST_F(Bereinigen, LeereListeUndDoppelteEintraege) {
 // ---------------------------------------------------------------------------------------------------------------
 // Clipboard
 
+// The layout of the exports with the program's own line end, a lone CR.
 TEST(Zwischenablage, Texte) {
+  constexpr std::string_view cr = "\r";
   Spielstand st;
-  EXPECT_EQ(top_5_fuer_zwischenablage(st), "\r");
-  EXPECT_EQ(top_10_fuer_zwischenablage(st), "\r");
-  EXPECT_EQ(alle_fuer_zwischenablage(st), "\r");
+  EXPECT_EQ(top_5_fuer_zwischenablage(st, cr), "\r");
+  EXPECT_EQ(top_10_fuer_zwischenablage(st, cr), "\r");
+  EXPECT_EQ(alle_fuer_zwischenablage(st, cr), "\r");
   st.auswahl = 0;
   EXPECT_EQ(wort_fuer_zwischenablage(st), std::nullopt);
 
   std::vector<std::string> eintraege;
   for (int p = 1; p <= 4; ++p) eintraege.push_back(ergebnis_eintrag(p, "WORT", feld("H8"), feld("H11")));
   liste_setzen(st, eintraege);
-  EXPECT_EQ(top_5_fuer_zwischenablage(st), "\r");
-  EXPECT_EQ(alle_fuer_zwischenablage(st),
+  EXPECT_EQ(top_5_fuer_zwischenablage(st, cr), "\r");
+  EXPECT_EQ(alle_fuer_zwischenablage(st, cr),
             "\r  4 WORT H8 - H11\r  3 WORT H8 - H11\r  2 WORT H8 - H11\r  1 WORT H8 - H11\r");
 
   for (int p = 5; p <= 9; ++p) ergebnis_aufnehmen(st, ergebnis_eintrag(p, "WORT", feld("H8"), feld("H11")));
   liste_aktualisieren(st);
   std::string top5 = "\r";
   for (int p = 9; p >= 5; --p) top5 += ergebnis_eintrag(p, "WORT", feld("H8"), feld("H11")) + "\r";
-  EXPECT_EQ(top_5_fuer_zwischenablage(st), top5);
+  EXPECT_EQ(top_5_fuer_zwischenablage(st, cr), top5);
   std::string top10 = top5 + std::string(kTrennlinie) + "\r";
   for (int p = 4; p >= 1; --p) top10 += ergebnis_eintrag(p, "WORT", feld("H8"), feld("H11")) + "\r";
-  EXPECT_EQ(top_10_fuer_zwischenablage(st), top10 + "\r");  // line 10 lies beyond the end: an empty line
-  EXPECT_EQ(alle_fuer_zwischenablage(st), top10);
+  EXPECT_EQ(top_10_fuer_zwischenablage(st, cr), top10 + "\r");  // line 10 lies beyond the end: an empty line
+  EXPECT_EQ(alle_fuer_zwischenablage(st, cr), top10);
 
   auswahl_setzen(st, 5);
   EXPECT_EQ(wort_fuer_zwischenablage(st), std::string(kTrennlinie));
@@ -544,6 +546,16 @@ TEST(Zwischenablage, Texte) {
   auswahl_setzen(st, 10);
   EXPECT_EQ(st.auswahl, -1);
   EXPECT_EQ(wort_fuer_zwischenablage(st), std::nullopt);
+}
+
+// On the clipboard every line end is the platform's, so the lines stay lines when pasted.
+TEST(Zwischenablage, ZeilenendeDerPlattform) {
+  Spielstand st;
+  liste_setzen(st, {ergebnis_eintrag(9, "HAUS", feld("H8"), feld("H11")),
+                    ergebnis_eintrag(4, "ES", feld("A1"), feld("A2"))});
+  EXPECT_EQ(kZeilenende, "\n");
+  EXPECT_EQ(alle_fuer_zwischenablage(st), "\n  9 HAUS H8 - H11\n  4 ES A1 - A2\n");
+  EXPECT_EQ(top_5_fuer_zwischenablage(st), "\n");
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ TEST(Wortpunkte, ZeilenFuerDieFaelleDerWertung) {
          lege(st, "B2", 'w', "ES");
        },
        {"keine Verbindung zu den festen Steinen"}},
+      {"erster Zug mit vier gezogenen Steinen",
+       [](Spielstand& st) { lege(st, "H8", 'w', "HAUS"); },
+       {"erster Zug: erst sieben Steine ziehen (noch 98 im Säckchen)"}},
       {"erster Zug neben der Mitte",
        [](Spielstand& st) {
          lege(st, "G7", 'w', "HAUS");
@@ -155,7 +158,7 @@ TEST(Wortpunkte, SummeGleichPunkteAufZufaelligenStellungen) {
     }
     if (const auto grund = ablehnungsgrund(st)) {
       ++abgelehnt;
-      ++gruende[*grund];
+      ++gruende[grund->substr(0, grund->find(" ("))];  // the kind of reason, without the count of the bag
       ASSERT_EQ(st.punkte, 0) << runde << " " << *grund;
       ASSERT_EQ(zeilen, Zeilen{*grund}) << runde;
       continue;
@@ -169,7 +172,7 @@ TEST(Wortpunkte, SummeGleichPunkteAufZufaelligenStellungen) {
   // Scored moves and every reason occur often enough for the property to mean something.
   EXPECT_GT(gewertet, 400);
   EXPECT_GT(abgelehnt, 500);
-  EXPECT_EQ(gruende.size(), 5u);
+  EXPECT_EQ(gruende.size(), 6u);
 }
 
 }  // namespace

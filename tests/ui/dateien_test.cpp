@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
@@ -105,6 +106,54 @@ TEST_F(FensterDateien, AbgeschnitteneDateiAendertNichtsAmBildschirm) {
   for (int n = 1; n <= kFelder; ++n) EXPECT_EQ(fenster->stand().a[n].satz, vorher.a[n].satz) << n;
   EXPECT_EQ(fenster->stand().Ergebnisliste, vorher.Ergebnisliste);
   EXPECT_EQ(fenster->windowTitle(), titel);
+}
+
+// A damaged file clicked in the list and refused: name, both full paths and the highlight go back to the current
+// game together, so "laden" loads the file the panel shows.
+TEST_F(FensterDateien, NachAbgelehntemLadenStimmenNamePfadeUndMarkierungUeberein) {
+  spiel_auf_dem_brett();
+  fenster->stand().brett_gesichert = true;
+  ASSERT_EQ(spielstand_schreiben(fenster->stand(), spiele / "gut.txt"), std::nullopt);
+  std::ifstream ganz(std::string(KW_TESTDATEN) + "/laufendes_spiel.txt", std::ios::binary);
+  const std::string inhalt_ganz((std::istreambuf_iterator<char>(ganz)), std::istreambuf_iterator<char>());
+  schreibe(spiele / "kaputt.txt", inhalt_ganz.substr(0, inhalt_ganz.size() / 3));
+
+  auto* liste = finde<QListView>(*panel(1), "File(1)");
+  const auto klick_auf = [&](const QString& name) {
+    QModelIndex k;
+    const bool da = QTest::qWaitFor([&] {
+      for (int r = 0; r < liste->model()->rowCount(liste->rootIndex()); ++r) {
+        const QModelIndex i = liste->model()->index(r, 0, liste->rootIndex());
+        if (i.data().toString() == name) k = i;
+      }
+      return k.isValid();
+    }, 30000);
+    ASSERT_TRUE(da) << name.toStdString();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(k).center());
+  };
+  const auto markiert = [&] {
+    QStringList namen;
+    for (const QModelIndex& i : liste->selectionModel()->selectedIndexes()) namen << i.data().toString();
+    return namen.join(',').toStdString();
+  };
+
+  klick("l_Command");
+  klick_auf(QStringLiteral("gut.txt"));
+  klick("laden");
+  ASSERT_TRUE(d.meldungen.empty());
+
+  klick("l_Command");
+  klick_auf(QStringLiteral("kaputt.txt"));
+  EXPECT_EQ(text("Datei(1)"), "kaputt");
+  EXPECT_EQ(markiert(), "kaputt.txt");
+  klick("laden");
+  ASSERT_EQ(d.meldungen.size(), 1u);
+  EXPECT_TRUE(panel(1)->isVisible());
+  EXPECT_EQ(text("Datei(1)"), "gut");
+  const QString gut = ui::qpfad(spiele / "gut.txt");
+  EXPECT_EQ(finde<QLabel>(*panel(1), "file_komplett(1)")->text(), gut);
+  EXPECT_NE(finde<QLabel>(*panel(0), "file_komplett(0)")->text(), ui::qpfad(spiele / "kaputt.txt"));
+  EXPECT_EQ(markiert(), "gut.txt");
 }
 
 TEST_F(FensterDateien, SchliessfeldSpeichertAlsAktuellOderNicht) {

@@ -1,14 +1,17 @@
-// Drags a tile with the real mouse in a real window: xdotool presses, moves beyond the drag distance, moves to
-// the target and releases, each step taken once the window shows the previous one arrived.
+// Drags tiles with the real mouse in a real window: xdotool presses, moves beyond the drag distance, moves to
+// the target and releases, each step taken once the window shows the previous one arrived. Keys go where the X
+// server sends them, so the tests also see who has the keyboard after a dialog.
 
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 
+#include "board/bag_rack.h"
 #include "board/platz_widget.h"
 #include "fake_dialoge.h"
 #include "fenster_hilfen.h"
@@ -96,6 +99,48 @@ TEST(EchtesFenster, SteinMitDerMausVomBaenkchenAufsBrett) {
   for (int n = 1; n <= kFelder; ++n) EXPECT_EQ(f.stand().a[n].satz, brett[n].satz) << n;
   EXPECT_TRUE(f.stand().bb[1].hat_bild());
   EXPECT_EQ(punkte->text(), danach);
+}
+
+// The window that has the keyboard as the X server sees it.
+WId x_fokus() {
+  QProcess p;
+  p.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+  p.waitForFinished(30000);
+  return static_cast<WId>(p.readAllStandardOutput().trimmed().toULongLong());
+}
+
+// The blank dialog answered from the keyboard; right after it the main window has the keyboard again and Ctrl+Z
+// takes the blank back to the rack.
+TEST(EchtesFenster, NachDemBlankoDialogNimmtStrgZDenZugZurueck) {
+  ui::MainWindow f;
+  FakeDialoge d;
+  saeckchen_umschalten(f.stand(), d);
+  sack_doppelklick(f.stand(), 101);
+  saeckchen_umschalten(f.stand(), d);
+  f.aktualisieren();
+  f.move(0, 0);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.activateWindow();
+  ASSERT_TRUE(warte_bis([&] { return x_fokus() == f.winId(); }));
+
+  // The dialog opens once the drop is done, inside the drag's end: it is answered once it has the keyboard.
+  bei_dialog([](QWidget* dialog) {
+    if (!warte_bis([&] { return x_fokus() == dialog->winId(); })) {
+      ADD_FAILURE() << "Der Blanko-Dialog bekommt die Tastatur nicht";
+      dialog->findChild<QLineEdit*>()->setText(QStringLiteral("e"));
+      return qobject_cast<QDialog*>(dialog)->accept();
+    }
+    xdotool({QStringLiteral("type"), QStringLiteral("e")});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+  });
+  mit_der_maus_ziehen(f, Ort::bank(0), Ort::brett(113));
+  ASSERT_TRUE(warte_bis([&] { return f.stand().a[113].bild == Bild::blanko(5); }));
+
+  ASSERT_TRUE(warte_bis([&] { return x_fokus() == f.winId() && f.isActiveWindow(); }));
+  xdotool({QStringLiteral("key"), QStringLiteral("ctrl+z")});
+  EXPECT_TRUE(warte_bis([&] { return !f.stand().a[113].hat_bild(); }));
+  EXPECT_TRUE(f.stand().bb[0].hat_bild());
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -70,10 +72,12 @@ TEST(Hilfe, HaeltNachZweimaligemOeffnenJedeZeileEinmal) {
 }
 
 TEST(Info, ZeigtDieTexteUndSchliesstBeimKlickAufsBild) {
-  ui::InfoFenster i;
+  ui::InfoFenster i("/home/anna/.local/share/Kachelwort/Spiele");
   i.oeffnen();
   EXPECT_EQ(i.windowTitle(), "Info");
   EXPECT_EQ(finde<QLabel>(i, "Label2")->text(), QString::fromUtf8("Ich hoffe, Ihr habt viel Spaß damit."));
+  // Beside the four texts: where the games are.
+  EXPECT_TRUE(finde<QLabel>(i, "Ablage")->text().contains("„/home/anna/.local/share/Kachelwort/Spiele“"));
   auto* bild = finde<QLabel>(i, "Image1");
   EXPECT_FALSE(bild->pixmap().isNull());
   QTest::mouseClick(bild, Qt::LeftButton);
@@ -129,6 +133,29 @@ TEST_F(DruckTest, EinDruckerOhneAusgabeMeldetEsUndDrucktNichts) {
   EXPECT_EQ(ui::hardcopy(f, d, drucker.get()), ui::Druck::fehler);
   EXPECT_TRUE(meldung.contains("Es wurde nichts gedruckt")) << meldung.toStdString();
   EXPECT_FALSE(std::filesystem::exists(ziel));
+}
+
+// The print dialog is the platform's: the window's green frames stay in the window.
+TEST(Druckdialog, BehaeltDasAussehenDerPlattform) {
+  FakeDialoge d;
+  ui::MainWindow f(&d);
+  f.show();
+  QPrinter drucker;
+  QPrintDialog dialog(&drucker, &f);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  const auto rahmen = dialog.findChildren<QGroupBox*>();
+  ASSERT_FALSE(rahmen.isEmpty());
+  for (QGroupBox* g : rahmen) {
+    if (!g->isVisible()) continue;
+    const QImage bild = g->grab().toImage();
+    EXPECT_NE(QColor(bild.pixel(bild.width() / 2, bild.height() - 3)), QColor(51, 102, 51))
+        << g->title().toStdString();
+  }
+  // The program's own frames keep their colour.
+  auto* baenkchen = finde<QGroupBox>(f, "Baenkchen");
+  const QImage bank = baenkchen->grab().toImage();
+  EXPECT_EQ(QColor(bank.pixel(3, bank.height() - 3)), QColor(51, 102, 51));
 }
 
 }  // namespace

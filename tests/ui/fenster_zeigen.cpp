@@ -4,10 +4,12 @@
 #include <cstdio>
 
 #include "board/main_window.h"
+#include "files/anwendung.h"
 #include "files/game_file.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  kw::ui::anwendung_einrichten(app);
   kw::ui::MainWindow fenster;
   if (argc > 1) {
     const auto ergebnis = kw::laden_Click(fenster.stand(), argv[1], "Vorschau");

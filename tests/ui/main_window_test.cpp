@@ -211,7 +211,7 @@ TEST(Fenster, KontextmenuesDerErgebnislisteUndZwischenablage) {
   EXPECT_TRUE(f.popup(2)->isVisible());
   aktion(f.popup(2), "alle in die Zwischenablege")->trigger();
   f.popup(2)->close();
-  EXPECT_EQ(QApplication::clipboard()->text(), "\r 21 QUARK J1 - J5\r 14 RÖSTE H8 - H12\r  7 BÄR A1 - A3\r");
+  EXPECT_EQ(QApplication::clipboard()->text(), "\n 21 QUARK J1 - J5\n 14 RÖSTE H8 - H12\n  7 BÄR A1 - A3\n");
 
   aktion(f.popup(2), "Liste löschen")->trigger();
   EXPECT_EQ(liste->count(), 0);

@@ -32,7 +32,7 @@ TEST(FensterTastatur, RackEintippenWortTippenPunkteLesenRueckgaengig) {
   EXPECT_EQ(f.marke().feld, 117);
   const QString zeilen = finde<QLabel>(f, "wortpunkte")->text();
   EXPECT_TRUE(zeilen.startsWith(QStringLiteral("HAUS  H8 - H11  (2 + 1 + 1 + 1) × 2 = 10"))) << zeilen.toStdString();
-  EXPECT_TRUE(zeilen.endsWith(QStringLiteral("Summe  10"))) << zeilen.toStdString();
+  EXPECT_EQ(finde<QLabel>(f, "wortpunkte_summe")->text(), QStringLiteral("Summe  10"));
 
   auto* rueck = finde<QAction>(f, "mnu_rueckgaengig");
   auto* vor = finde<QAction>(f, "mnu_wiederholen");

@@ -1,11 +1,12 @@
-// Runs the window tests inside one QApplication, with Qt's German texts loaded as the program loads them.
+// Runs the window tests inside one QApplication, set up as the program sets itself up (German texts of Qt, fonts,
+// no display name in the titles).
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <cstdlib>
+
+#include "files/anwendung.h"
 
 int main(int argc, char** argv) {
 #ifndef KW_ECHTES_FENSTER
@@ -14,10 +15,6 @@ int main(int argc, char** argv) {
 #endif
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  QTranslator deutsch;
-  if (deutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&deutsch);
-  }
+  kw::ui::anwendung_einrichten(app);
   return RUN_ALL_TESTS();
 }

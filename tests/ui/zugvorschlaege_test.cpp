@@ -80,7 +80,12 @@ class Zugvorschlaege : public MitVerzeichnis {
   // The vocabulary built and the list computed for it.
   bool bereit(const ZugvorschlaegeFenster* z) { return !f->finder().baut() && z->aktuell(); }
   const Platz& auf(int n) { return f->stand().a[static_cast<std::size_t>(n)]; }
-  QString wortpunkte() { return finde<QLabel>(*f, "wortpunkte")->text(); }
+  // The panel as the player reads it: the word lines, then the sum standing apart.
+  QString wortpunkte() {
+    const QString summe = finde<QLabel>(*f, "wortpunkte_summe")->text();
+    const QString zeilen = finde<QLabel>(*f, "wortpunkte")->text();
+    return summe.isEmpty() ? zeilen : zeilen + '\n' + summe;
+  }
   QString punkte() { return finde<QLineEdit>(*f, "punkte")->text(); }
 
   FakeDialoge d;
@@ -155,9 +160,9 @@ TEST_F(Zugvorschlaege, ZeigtDieBestenZuegeZuerst) {
 TEST_F(Zugvorschlaege, LegenUebernehmenUndRueckgaengig) {
   starten({pfad("liste.txt")});
   laden("laufendes_spiel.txt");
-  // The trial RSEe is no word of the list: marked on a line below it, its points kept.
-  EXPECT_EQ(wortpunkte().split('\n'), QStringList({"RSEe  H10 - K10  1 + 1 + 1 × 3 + 0 = 5",
-                                                   "    (nicht in den Wortlisten)", "Summe  5"}));
+  // The trial RSEe is no word of the list: marked, its points kept.
+  EXPECT_EQ(wortpunkte().split('\n'),
+            QStringList({"RSEe  H10 - K10  1 + 1 + 1 × 3 + 0 = 5  (nicht in den Wortlisten)", "Summe  5"}));
   const QString punkte_vorher = punkte();
   const auto brett_vorher = f->stand().a;
 

@@ -64,6 +64,8 @@ void speicherpanel_fuellen(Dateipanels& p) {
   datei_aendern(p, kSpeicherpanel, laden.Datei);
 }
 
+bool ohne_ablage(const Dateipanels& p) { return p.spiele.empty() && p.panel[kLadepanel].Datei.empty(); }
+
 void speichern_vorbereiten(Dateipanels& p) {
   panel(p, kSpeicherpanel).sichtbar = true;
   speicherpanel_fuellen(p);

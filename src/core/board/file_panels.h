@@ -35,4 +35,8 @@ void speichern_vorbereiten(Dateipanels& p);
 // The same without showing the panel: Spiele as directory, the current game's full path, then its name.
 void speicherpanel_fuellen(Dateipanels& p);
 
+// The program runs without a Spiele directory and the current game has no file yet: there is no place to write it
+// without asking the player.
+bool ohne_ablage(const Dateipanels& p);
+
 }  // namespace kw

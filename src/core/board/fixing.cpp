@@ -32,16 +32,20 @@ void loesen(Spielstand& st, Dialoge& dialoge, int n) {
 }
 
 void aufraeumen(Spielstand& st) {
+  // A board without a movable tile and without a logged move has nothing to tidy: it stays as saved as it was, so
+  // the next "Neues Spiel" asks no question for nothing.
+  bool beweglich = !st.gelegt.empty();
   for (int n = 1; n <= kFelder; ++n) {
     const auto& satz = st.a[static_cast<std::size_t>(n)].satz;
     if (!satz.hat_stein() || satz.status() != 'M') continue;
+    beweglich = true;
     const int slot = freier_bankplatz(st);
     if (slot >= 0) zurueck_auf_die_bank(st, n, slot);
   }
   for (auto& liste : st.protokoll) liste.leeren();
   st.punkte = 0;
   st.gelegt.clear();
-  st.brett_gesichert = false;
+  if (beweglich) st.brett_gesichert = false;
 }
 
 void spielsituation_legen(Spielstand& st) {

@@ -17,7 +17,8 @@ void sos_umschalten(Spielstand& st);
 // premium and opens the bag in the game-situation mode.
 void loesen(Spielstand& st, Dialoge& dialoge, int n);
 
-// "Aufräumen": every movable tile on the board goes back to the rack while there are free slots.
+// "Aufräumen": every movable tile on the board goes back to the rack while there are free slots. The board counts
+// as unsaved afterwards unless there was nothing to tidy (no movable tile, no logged move).
 void aufraeumen(Spielstand& st);
 
 // "Spielsituation legen".

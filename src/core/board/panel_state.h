@@ -18,11 +18,13 @@ struct Dateipanel {
   bool sichtbar = false;
 };
 
-// The current game of the load panel as it was when the panel opened, put back when a load fails.
+// The current game of the load panel as it was when the panel opened, put back when a load fails, with the save
+// panel's full path, which a click in the load panel changes too.
 struct AktuellesSpiel {
   std::filesystem::path Dir;
   std::string Datei;
   std::filesystem::path file_komplett;
+  std::filesystem::path speicherpfad;
 };
 
 struct Dateipanels {

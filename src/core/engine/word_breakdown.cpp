@@ -33,6 +33,14 @@ std::string wortzeile(const Wortliste& wort) {
 
 }  // namespace
 
+std::string grund_erster_zug(int im_saeckchen) {
+  const int rest = kSteine - 7;
+  const std::string noch = "noch " + std::to_string(im_saeckchen);
+  if (im_saeckchen > rest) return "erster Zug: erst sieben Steine ziehen (" + noch + " im Säckchen)";
+  return "erster Zug: nur mit genau sieben gezogenen Steinen (" + noch + " statt " + std::to_string(rest) +
+         " im Säckchen)";
+}
+
 std::optional<std::string> ablehnungsgrund(const Spielbrett& b) {
   if (b.gelegt.empty()) return std::nullopt;
   if (b.gelegt.size() > kMaxGelegt) return kGrundZuViele;
@@ -43,7 +51,13 @@ std::optional<std::string> ablehnungsgrund(const Spielbrett& b) {
     return std::nullopt;
   }
   if ((b.lage == Lage::waagrecht || b.lage == Lage::senkrecht) && luecke(b)) return kGrundLuecke;
-  if (!b.anschluss) return kGrundOhneAnschluss;
+  if (!b.anschluss) {
+    // Without a fixed tile there is nothing to connect to: the move was refused as a first move.
+    for (int n = 1; n <= kFelder; ++n) {
+      if (b.a[static_cast<std::size_t>(n)].satz.fest()) return kGrundOhneAnschluss;
+    }
+    return grund_erster_zug(steine_im_saeckchen(b));
+  }
   if (!b.a[kMitte].hat_bild()) return kGrundMitteLeer;
   return std::nullopt;
 }

@@ -13,6 +13,9 @@ namespace kw {
 
 inline constexpr const char* kGrundLuecke = "Lücke im Wort";
 inline constexpr const char* kGrundOhneAnschluss = "keine Verbindung zu den festen Steinen";
+// The first move (no tile fixed yet) counts only with 95 tiles left in the bag: "erster Zug: erst sieben Steine
+// ziehen (noch 98 im Säckchen)".
+std::string grund_erster_zug(int im_saeckchen);
 inline constexpr const char* kGrundMitteLeer = "Mittelfeld H8 ist leer";
 inline constexpr const char* kGrundNichtInReihe = "Steine liegen nicht in einer Reihe";
 inline constexpr const char* kGrundZuViele = "mehr als sieben Steine";

@@ -106,20 +106,24 @@ std::variant<Gelesen, std::string> zerlegen(const std::vector<std::string>& zeil
   auto kaputt = [&](const std::string& was) {
     return "Zeile " + std::to_string(z) + " ist " + was + "; das ist keine (vollständige) Spieldatei.";
   };
-  auto zu_kurz = [&]() { return "Die Datei endet nach " + zeilen_text(zeilen.size()) + ", vor der Zahl der gelegten Steine; das ist keine vollständige Spieldatei."; };
+  // Names the record that is missing, so the player sees where the file was cut.
+  auto zu_kurz = [&](const std::string& wo) {
+    return "Die Datei endet nach " + zeilen_text(zeilen.size()) + ", " + wo +
+           "; das ist keine vollständige Spieldatei.";
+  };
   // Editors and mail programs leave blanks at the ends of lines; the record is the line's start.
   auto satz_am_anfang = [](std::string_view feld) { return satz_fuer(feld.substr(0, kSatzLaenge)); };
 
   for (int n = 1; n <= kFelder; ++n) {
     const auto feld = naechste();
-    if (!feld) return zu_kurz();
+    if (!feld) return zu_kurz("im Brettfeld " + feldname(n));
     const auto r = satz_am_anfang(*feld);
     if (!r || r->feld() != n) return kaputt("kein Datensatz des Brettfelds " + feldname(n));
     g.brett[static_cast<std::size_t>(n)] = *r;
   }
   for (int i = 1; i <= kSteine; ++i) {
     const auto feld = naechste();
-    if (!feld) return zu_kurz();
+    if (!feld) return zu_kurz("im Säckchenplatz " + std::to_string(i));
     const auto r = satz_am_anfang(*feld);
     if (!r || r->feld_nr() != "___" || (r->hat_stein() && r->stein_nummer() != i)) {
       return kaputt("kein Datensatz des Säckchenplatzes " + std::to_string(i));
@@ -134,20 +138,20 @@ std::variant<Gelesen, std::string> zerlegen(const std::vector<std::string>& zeil
   };
   for (std::size_t slot = 0; slot < 7; ++slot) {
     const auto feld = naechste();
-    if (!feld) return zu_kurz();
+    if (!feld) return zu_kurz("im Bänkchenplatz " + std::to_string(slot + 1));
     if (!bankplatz(*feld, slot)) return kaputt("kein Datensatz des Bänkchenplatzes " + std::to_string(slot + 1));
   }
   // Older files have seven rack lines; the points line that follows them is never longer than four characters.
   auto feld = naechste();
-  if (!feld) return zu_kurz();
+  if (!feld) return zu_kurz("vor den Punkten des Zuges");
   if (feld->size() > 4) {
     if (!bankplatz(*feld, 7)) return kaputt("kein Datensatz des Bänkchenplatzes 8");
     feld = naechste();
-    if (!feld) return zu_kurz();
+    if (!feld) return zu_kurz("vor den Punkten des Zuges");
   }
   // *feld is the points line; loading scores the move afresh instead.
   const auto anzahl_feld = naechste();
-  if (!anzahl_feld) return zu_kurz();
+  if (!anzahl_feld) return zu_kurz("vor der Zahl der gelegten Steine");
   const auto anzahl = zahl_lesen(*anzahl_feld);
   if (!anzahl || *anzahl < 0) return kaputt("keine Anzahl gelegter Steine");
 

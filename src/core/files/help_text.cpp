@@ -1,5 +1,7 @@
 #include "files/help_text.h"
 
+#include "files/text_file.h"
+
 namespace kw {
 namespace {
 
@@ -78,6 +80,14 @@ std::vector<std::string> info_texte() {
       "Auftretende Fehler bitte mir mitteilen.",
       "Kontakt: über die Seite, von der Ihr Kachelwort-Vavavizoza bezogen habt.",
   };
+}
+
+std::string ablage_text(const std::filesystem::path& spiele) {
+  if (spiele.empty()) {
+    return "Dieses Mal gibt es kein Verzeichnis für die Spiele: Optionen und Wörterbuch werden nicht gespeichert, "
+           "Spielstände nur dort, wo Sie es im Speichern-Fenster wählen.";
+  }
+  return "Ihre Spiele, die Optionen und das eigene Wörterbuch liegen in „" + anzeigename(spiele) + "“.";
 }
 
 bool hardcopy_bestaetigt(Dialoge& dialoge) {

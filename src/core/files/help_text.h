@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the help and information windows and of the printouts, in UTF-8.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ std::vector<std::string> hilfe_druckzeilen();
 
 // The four labels of the information window, top to bottom.
 std::vector<std::string> info_texte();
+
+// Beside them: where the player's files are (the Spiele directory chosen at start-up, empty when there is none).
+std::string ablage_text(const std::filesystem::path& spiele);
 
 // "Hardcopy": true when the player wants the board printed.
 bool hardcopy_bestaetigt(Dialoge& dialoge);

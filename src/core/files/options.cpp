@@ -12,6 +12,10 @@ void Optionen::waehlen(int k) {
   gewaehlt_[static_cast<std::size_t>(partner(k))] = false;
 }
 
+std::filesystem::path optionen_datei(const std::filesystem::path& spiele) {
+  return spiele.empty() ? std::filesystem::path() : spiele / "optionen.ini";
+}
+
 std::vector<std::string> optionen_lesen(Optionen& o, const std::filesystem::path& datei) {
   std::vector<std::string> hinweise;
   std::error_code ec;
@@ -47,6 +51,10 @@ std::vector<std::string> optionen_lesen(Optionen& o, const std::filesystem::path
 }
 
 std::optional<std::string> optionen_schreiben(const Optionen& o, const std::filesystem::path& datei) {
+  if (datei.empty()) {
+    return std::string("Die Optionen gelten bis zum Programmende, gespeichert werden sie nicht: Es gibt kein "
+                       "Verzeichnis „Spiele“ für die Dateien des Programms.");
+  }
   std::vector<std::string> zeilen;
   for (int k = 0; k < Optionen::kAnzahl; ++k) zeilen.emplace_back(o.gewaehlt(k) ? "1" : "0");
   if (auto f = zeilen_schreiben(datei, zeilen)) return f->meldung;

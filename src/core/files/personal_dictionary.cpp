@@ -57,6 +57,7 @@ std::string als_zeile(const std::string& wort) {
 }  // namespace
 
 std::filesystem::path woerterbuch_datei(const std::filesystem::path& spiele) {
+  if (spiele.empty()) return {};
   return spiele / std::filesystem::path(u8"mein_wörterbuch.txt");
 }
 
@@ -116,6 +117,10 @@ std::string buchstabe_aendern(Woerterbuch& wb, const std::string& text2_utf8) {
 }
 
 std::optional<Dateifehler> woerterbuch_speichern(Woerterbuch& wb) {
+  if (wb.datei.empty()) {
+    return Dateifehler{"Das Wörterbuch kann nicht gespeichert werden: Es gibt kein Verzeichnis „Spiele“ für die "
+                       "Dateien des Programms."};
+  }
   std::vector<std::string> zeilen;
   zeilen.reserve(wb.List2.size());
   for (const auto& wort : wb.List2) zeilen.push_back(als_zeile(wort));

@@ -12,7 +12,8 @@
 
 namespace kw {
 
-// mein_wörterbuch.txt in the Spiele directory.
+// mein_wörterbuch.txt in the Spiele directory; empty when the program runs without one (the list then starts empty
+// and cannot be saved).
 std::filesystem::path woerterbuch_datei(const std::filesystem::path& spiele);
 
 struct Woerterbuch {

@@ -16,7 +16,7 @@ bool ist_letztes_brett(const std::filesystem::path& ziel) {
 
 void ladestand_merken(Dateipanels& p) {
   const auto& laden = p.panel[kLadepanel];
-  p.vor_dem_laden = {laden.Dir, laden.Datei, laden.file_komplett};
+  p.vor_dem_laden = {laden.Dir, laden.Datei, laden.file_komplett, p.panel[kSpeicherpanel].file_komplett};
 }
 
 }  // namespace
@@ -49,6 +49,12 @@ Gespeichert speichern_Click(Spielstand& st, Dialoge& dialoge) {
 
 std::optional<Dateifehler> Command12_Click(Spielstand& st) {
   auto& p = st.dateien;
+  // Without Spiele a game that has no file yet goes only where the player chooses, never into the working
+  // directory.
+  if (ohne_ablage(p)) {
+    speichern_vorbereiten(p);
+    return std::nullopt;
+  }
   if (p.panel[kLadepanel].Datei.empty()) datei_aendern(p, kLadepanel, "(aktuell)");
   speicherpanel_fuellen(p);
   if (auto fehler = spielstand_schreiben(st, p.panel[kSpeicherpanel].file_komplett)) return fehler;
@@ -76,6 +82,8 @@ Laden laden_Click(Spielstand& st) {
     panel.Dir = p.vor_dem_laden.Dir;
     panel.Datei = p.vor_dem_laden.Datei;
     panel.file_komplett = p.vor_dem_laden.file_komplett;
+    // The click on the refused file set both full paths; neither may keep pointing at it.
+    p.panel[kSpeicherpanel].file_komplett = p.vor_dem_laden.speicherpfad;
     return ergebnis;
   }
   panel.sichtbar = false;

@@ -35,7 +35,8 @@ Gespeichert speichern_Click(Spielstand& st, Dialoge& dialoge);
 
 // "Spiel speichern" (Command12): writes the current game into the Spiele directory without asking, as "(aktuell)"
 // when it has no name yet. The caption stays. std::nullopt on success (the board counts as saved), else the German
-// message and the board still counts as unsaved.
+// message and the board still counts as unsaved. Without a Spiele directory a game with no name yet opens the save
+// panel instead.
 std::optional<Dateifehler> Command12_Click(Spielstand& st);
 
 // "Spielstand laden" (l_Command) and "&Spiel laden": after the save question, shows the load panel in the Spiele
@@ -45,7 +46,7 @@ Weiter l_Command_Click(Spielstand& st, Dialoge& dialoge, Woerterbuch* woerterbuc
 
 // "&laden" of the load panel: loads file_komplett(1) and names the game after Datei(1). A path that is no game
 // file closes the panel without a message. A file that cannot be loaded changes nothing on screen, puts the current
-// game's name and directory back and leaves the panel open; the result carries the German message.
+// game's name, directory and both full paths back and leaves the panel open; the result carries the German message.
 Laden laden_Click(Spielstand& st);
 
 }  // namespace kw

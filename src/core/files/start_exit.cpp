@@ -1,6 +1,7 @@
 #include "files/start_exit.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <system_error>
 
@@ -14,13 +15,9 @@ namespace {
 
 // A directory the program can keep its files in: present (or made now) and writable, which only a trial file tells
 // for sure.
-bool brauchbar(const std::filesystem::path& dir, bool mit_eltern) {
+bool brauchbar(const std::filesystem::path& dir) {
   std::error_code ec;
-  if (mit_eltern) {
-    std::filesystem::create_directories(dir, ec);
-  } else {
-    std::filesystem::create_directory(dir, ec);
-  }
+  std::filesystem::create_directories(dir, ec);
   if (!std::filesystem::is_directory(dir, ec)) return false;
   const auto probe = dir / ".kachelwort_probe";
   bool ok = false;
@@ -38,18 +35,54 @@ void dateigroesse_begrenzt_ohne_abbruch() { std::signal(SIGXFSZ, SIG_IGN); }
 
 SpieleOrt spiele_verzeichnis_waehlen(const std::filesystem::path& programmverzeichnis,
                                      const std::filesystem::path& datenverzeichnis) {
+  std::error_code ec;
   const auto beim_programm = programmverzeichnis / "Spiele";
-  if (brauchbar(beim_programm, false)) return {beim_programm, {}};
+  const bool portabel = std::filesystem::exists(beim_programm, ec);
+  if (portabel && brauchbar(beim_programm)) return {beim_programm, {}};
   if (!datenverzeichnis.empty()) {
     const auto bei_den_daten = datenverzeichnis / "Spiele";
-    if (brauchbar(bei_den_daten, true)) return {bei_den_daten, {}};
+    if (brauchbar(bei_den_daten)) return {bei_den_daten, {}};
   }
-  std::string meldung = "Das Verzeichnis „" + anzeigename(beim_programm) + "“";
-  if (!datenverzeichnis.empty()) meldung += " und auch „" + anzeigename(datenverzeichnis / "Spiele") + "“";
+  std::vector<std::string> versucht;
+  if (portabel) versucht.push_back("„" + anzeigename(beim_programm) + "“");
+  if (!datenverzeichnis.empty()) versucht.push_back("„" + anzeigename(datenverzeichnis / "Spiele") + "“");
+  std::string meldung;
+  if (versucht.empty()) {
+    meldung = "Es ist kein Verzeichnis für die Spiele bekannt (HOME ist nicht gesetzt).";
+  } else {
+    meldung = "Das Verzeichnis " + versucht.front() + (versucht.size() > 1 ? " und auch " + versucht.back() : "") +
+              " kann nicht angelegt oder beschrieben werden.";
+  }
   meldung +=
-      " kann nicht angelegt oder beschrieben werden. Das Programm läuft ohne seine Dateien: Optionen und eigenes "
-      "Wörterbuch werden nicht gelesen, Spielstände nur dort gespeichert, wo Sie es im Speichern-Fenster wählen.";
+      " Das Programm läuft ohne seine Dateien: Optionen und eigenes Wörterbuch werden weder gelesen noch "
+      "gespeichert, Spielstände nur dort, wo Sie es im Speichern-Fenster wählen.";
   return {{}, meldung};
+}
+
+std::filesystem::path datenverzeichnis_der_plattform() {
+  const auto umgebung = [](const char* name) -> std::filesystem::path {
+    const char* wert = std::getenv(name);
+    return wert != nullptr ? std::filesystem::path(wert) : std::filesystem::path();
+  };
+#if defined(_WIN32)
+  const auto basis = umgebung("APPDATA");
+  if (basis.empty()) return {};
+  return basis / "Kachelwort";
+#else
+  // The XDG rule: a relative XDG_DATA_HOME is to be ignored.
+  if (const auto xdg = umgebung("XDG_DATA_HOME"); xdg.is_absolute()) return xdg / "Kachelwort";
+  const auto home = umgebung("HOME");
+  if (home.empty()) return {};
+#if defined(__APPLE__)
+  return home / "Library" / "Application Support" / "Kachelwort";
+#else
+  return home / ".local" / "share" / "Kachelwort";
+#endif
+#endif
+}
+
+SpieleOrt spiele_ort(const std::filesystem::path& programmverzeichnis) {
+  return spiele_verzeichnis_waehlen(programmverzeichnis, datenverzeichnis_der_plattform());
 }
 
 std::vector<std::string> programmstart(Spielstand& st, const std::filesystem::path& spiele) {
@@ -60,10 +93,11 @@ std::vector<std::string> programmstart(Spielstand& st, const std::filesystem::pa
   std::error_code ec;
   const auto dir = spiele.empty() ? std::filesystem::current_path(ec) : spiele;
   for (auto& panel : p.panel) panel.Dir = dir;
-  p.vor_dem_laden = {dir, p.panel[kLadepanel].Datei, p.panel[kLadepanel].file_komplett};
+  p.vor_dem_laden = {dir, p.panel[kLadepanel].Datei, p.panel[kLadepanel].file_komplett,
+                     p.panel[kSpeicherpanel].file_komplett};
 
   std::vector<std::string> hinweise;
-  if (!spiele.empty()) hinweise = optionen_lesen(st.optionen, spiele / "optionen.ini");
+  if (!spiele.empty()) hinweise = optionen_lesen(st.optionen, optionen_datei(spiele));
   st.brett_gesichert = true;
   neues_spiel_aufbauen(st);
   return hinweise;
@@ -78,9 +112,16 @@ Schliessen form_schliessen(Spielstand& st, Dialoge& dialoge) {
     return Schliessen::beenden;
   }
   auto& p = st.dateien;
-  if (p.panel[kLadepanel].Datei.empty()) datei_aendern(p, kLadepanel, "(aktuell)");
-  speicherpanel_fuellen(p);
-  const auto fehler = spielstand_schreiben(st, p.panel[kSpeicherpanel].file_komplett);
+  std::optional<Dateifehler> fehler;
+  if (ohne_ablage(p)) {
+    speicherpanel_fuellen(p);
+    fehler = Dateifehler{"Das Spiel hat noch keine Datei, und es gibt kein Verzeichnis „Spiele“, in das es als "
+                         "„(aktuell)“ gehen könnte."};
+  } else {
+    if (p.panel[kLadepanel].Datei.empty()) datei_aendern(p, kLadepanel, "(aktuell)");
+    speicherpanel_fuellen(p);
+    fehler = spielstand_schreiben(st, p.panel[kSpeicherpanel].file_komplett);
+  }
   if (!fehler) {
     st.brett_gesichert = true;
     return Schliessen::beenden;

@@ -100,9 +100,10 @@ std::variant<std::string, Fehler> steine_lesen(std::string_view s, const std::st
   return steine;
 }
 
-// "8G": row 8, column G, across; "G8": down. Rows of the record are numbered, columns lettered. The first square
-// of the word, 0 when the text is no position.
-int position_lesen(std::string_view s, Zug& zug) {
+// "8G": row 8, column G, across; "G8": down. The line the word runs along is named first. Rows of the record are
+// numbered and columns lettered, or the other way round with `reihen_mit_buchstaben`. The first square of the word,
+// 0 when the text is no position.
+int position_lesen(std::string_view s, Zug& zug, bool reihen_mit_buchstaben) {
   auto ziffern = [](std::string_view t) -> int {
     if (t.empty() || t.size() > 2) return 0;
     for (char c : t) {
@@ -116,16 +117,13 @@ int position_lesen(std::string_view s, Zug& zug) {
     return g >= 'A' && g <= 'O' ? g - 'A' + 1 : 0;
   };
   if (s.size() < 2) return 0;
-  int zeile = 0, spalte_nr = 0;
-  if (s.front() >= '0' && s.front() <= '9') {
-    zeile = ziffern(s.substr(0, s.size() - 1));
-    spalte_nr = buchstabe(s.back());
-    zug.senkrecht = false;
-  } else {
-    spalte_nr = buchstabe(s.front());
-    zeile = ziffern(s.substr(1));
-    zug.senkrecht = true;
-  }
+  const bool zahl_vorn = s.front() >= '0' && s.front() <= '9';
+  const int zahl = zahl_vorn ? ziffern(s.substr(0, s.size() - 1)) : ziffern(s.substr(1));
+  const int buchst = buchstabe(zahl_vorn ? s.back() : s.front());
+  const int zeile = reihen_mit_buchstaben ? buchst : zahl;
+  const int spalte_nr = reihen_mit_buchstaben ? zahl : buchst;
+  // Named first is the row for a word across, the column for one down.
+  zug.senkrecht = zahl_vorn == reihen_mit_buchstaben;
   if (zeile == 0 || spalte_nr == 0) return 0;
   return (zeile - 1) * 15 + spalte_nr;
 }
@@ -152,7 +150,8 @@ std::optional<Fehler> wort_lesen(std::string_view s, int start, Zug& zug) {
   }
   if (klammer) return Fehler{"Im Wort " + zitat(s) + " fehlt die schließende Klammer."};
   if (neue == 0) return Fehler{"Das Wort " + zitat(s) + " legt keinen neuen Stein."};
-  if (neue > 7) return Fehler{"Das Wort " + zitat(s) + " legt mehr als sieben Steine."};
+  // More than seven unmarked letters may still be right: some records write letters already on the board in full.
+  // Only the board tells, when the move is laid.
   const int schritt = zug.senkrecht ? 15 : 1;
   const int laenge = static_cast<int>(zug.wort.size());
   const int ende = zug.senkrecht ? reihe(start) + laenge - 1 : spalte(start) + laenge - 1;
@@ -211,6 +210,17 @@ class Leser {
       p_.beschreibung = rest;
     } else if (name == "lexicon") {
       p_.lexikon = rest;
+    } else if (name == "orientation") {
+      if (!p_.zuege.empty()) return Fehler{"„#orientation“ muss vor dem ersten Zug stehen."};
+      if (rest == "lettered-rows") {
+        p_.reihen_mit_buchstaben = true;
+      } else if (rest == "numbered-rows") {
+        p_.reihen_mit_buchstaben = false;
+      } else {
+        return Fehler{"„#orientation " + utf8(rest) +
+                      "“ ist unbekannt; gelesen werden „lettered-rows“ (Zeilen mit Buchstaben, „H8“ waagrecht) und "
+                      "„numbered-rows“ (Zeilen mit Zahlen, „8H“ waagrecht)."};
+      }
     } else if (name == "note") {
       (p_.zuege.empty() ? p_.notizen : p_.zuege.back().notizen).push_back(rest);
     } else {
@@ -294,11 +304,11 @@ class Leser {
     } else {
       zug.art = Zugart::legen;
       zug.position = std::string(aktion);
-      const int start = position_lesen(aktion, zug);
+      const int start = position_lesen(aktion, zug, p_.reihen_mit_buchstaben);
       if (start == 0) {
-        return Fehler{zitat(aktion) +
-                      " ist keine Position auf dem Brett; erwartet wird z. B. „8H“ (waagrecht) oder „H8“ "
-                      "(senkrecht)."};
+        return Fehler{zitat(aktion) + " ist keine Position auf dem Brett; erwartet wird z. B. " +
+                      (p_.reihen_mit_buchstaben ? "„H8“ (waagrecht) oder „8H“ (senkrecht)."
+                                                : "„8H“ (waagrecht) oder „H8“ (senkrecht).")};
       }
       if (i >= w.size()) return Fehler{"Nach der Position " + zitat(aktion) + " fehlt das Wort."};
       if (auto f = wort_lesen(w[i++], start, zug)) return f;

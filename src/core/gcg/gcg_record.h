@@ -32,7 +32,7 @@ enum class Zugart {
 struct Wortstein {
   int feld = 0;
   char buchstabe = '.';     // capital = tile, lower case = blank standing for it, '.' = played through, unnamed
-  bool durchgespielt = false;  // the tile already lies on the board
+  bool durchgespielt = false;  // marked as lying on the board already; an unmarked letter may lie there too
 };
 
 struct Zug {
@@ -57,6 +57,9 @@ struct Spieler {
 
 struct Partie {
   std::array<Spieler, 2> spieler;
+  // "#orientation lettered-rows": positions name rows by letters and columns by numbers, as this program's board
+  // does ("H8" across, "8H" down); by default rows are numbered ("8H" across, "H8" down).
+  bool reihen_mit_buchstaben = false;
   std::string titel, beschreibung, lexikon;
   std::vector<std::string> notizen;  // "#note" lines before the first move
   std::vector<std::pair<std::string, std::string>> weitere_angaben;  // other pragmas: name without "#", rest

@@ -5,6 +5,7 @@
 #include "board/bag_rack.h"
 #include "board/fixing.h"
 #include "board/new_game.h"
+#include "board/option_choice.h"
 #include "board/placing.h"
 #include "board/places.h"
 #include "engine/cp1252.h"
@@ -149,6 +150,10 @@ std::optional<std::string> Nachspiel::legen(const Zug& zug, int k, Zugergebnis& 
     }
   }
   if (neu.empty()) return zugname(k) + "Das Wort legt keinen neuen Stein; alle seine Felder sind schon belegt.";
+  if (neu.size() > 7) {
+    return zugname(k) + "Das Wort „" + cp1252::nach_utf8(wort_text(zug)) + "“ legt " + std::to_string(neu.size()) +
+           " neue Steine, mehr als sieben.";
+  }
 
   // The tiles of the word, then the rest of the recorded rack; a first move is made up to seven tiles, as the
   // first move of a game is recognised by the seven tiles taken from the bag.
@@ -248,9 +253,42 @@ std::optional<std::string> gcg_nachspielen(Spielstand& st, const Partie& partie,
   return std::nullopt;
 }
 
+std::optional<std::string> bank_hinweis(const Spielstand& st, const Partie& partie, int bis_zug) {
+  if (bis_zug < 0 || bis_zug >= static_cast<int>(partie.zuege.size())) return std::nullopt;
+  const int auf_der_bank = steine_im_spiel(st);
+  const int fehlen = std::min(7 - auf_der_bank, steine_im_saeckchen(st));
+  if (fehlen <= 0) return std::nullopt;
+  const auto& z = partie.zuege[static_cast<std::size_t>(bis_zug)];
+  std::string text = "Die Aufzeichnung nennt für Zug " + std::to_string(bis_zug + 1) + " (" +
+                     cp1252::nach_utf8(partie.spieler[static_cast<std::size_t>(z.spieler)].kurz) + ") nur " +
+                     std::to_string(auf_der_bank) + " Steine des Bänkchens" +
+                     (z.bank.empty() ? std::string() : " (" + cp1252::nach_utf8(z.bank) + ")") +
+                     ". Bitte das Bänkchen auf sieben Steine ergänzen: ";
+  if (ziehen_sichtbar(st)) {
+    text += "„Buchstaben ziehen“ holt die " + std::to_string(fehlen) + " fehlenden zufällig aus dem Säckchen.";
+  } else {
+    text += "„Säckchen zeigen“, die " + std::to_string(fehlen) +
+            " fehlenden Steine per Doppelklick auf das Bänkchen holen, dann „Säckchen verbergen“.";
+  }
+  if (brett_leer(st)) text += " Der erste Zug zählt erst, wenn sieben Steine gezogen sind.";
+  return text;
+}
+
+namespace {
+
+std::string nummer(const Partie& partie, int n) {
+  const std::string zahl = std::to_string(n);
+  const std::size_t breite = std::to_string(partie.zuege.size()).size();
+  return std::string(breite > zahl.size() ? breite - zahl.size() : 0, ' ') + zahl;
+}
+
+}  // namespace
+
+std::string zeile_vor_dem_ersten_zug(const Partie& partie) { return nummer(partie, 0) + "  (vor dem ersten Zug)"; }
+
 std::string zug_zeile(const Partie& partie, int k) {
   const auto& z = partie.zuege[static_cast<std::size_t>(k)];
-  return std::to_string(k + 1) + "  " + cp1252::nach_utf8(partie.spieler[static_cast<std::size_t>(z.spieler)].kurz) +
+  return nummer(partie, k + 1) + "  " + cp1252::nach_utf8(partie.spieler[static_cast<std::size_t>(z.spieler)].kurz) +
          ": " + zug_beschreibung(z) + " " + (z.punkte >= 0 ? "+" : "") + std::to_string(z.punkte);
 }
 

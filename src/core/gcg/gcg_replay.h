@@ -54,7 +54,15 @@ class Nachspiel {
 std::optional<std::string> gcg_nachspielen(Spielstand& st, const Partie& partie, int bis_zug,
                                            const std::string& name);
 
-// A line of the list of moves to choose from: "3  Anna: HAUS +10" (UTF-8).
+// After gcg_nachspielen(st, partie, bis_zug): when the record names fewer than seven tiles for the rack of the next
+// move while the bag still holds more, how the player completes the rack (German); nullopt otherwise. Many records
+// name only the tiles a move lays, and a first move counts only with seven tiles drawn.
+std::optional<std::string> bank_hinweis(const Spielstand& st, const Partie& partie, int bis_zug);
+
+// A line of the list of moves to choose from: "3  Anna: HAUS +10" (UTF-8). The numbers stand right-aligned to the
+// width of the last, so the names line up from move 10 on (" 9  Inessa", "10  Stefan").
 std::string zug_zeile(const Partie& partie, int k);
+// The first line of that list, replaying nothing: "0  (vor dem ersten Zug)", aligned the same way.
+std::string zeile_vor_dem_ersten_zug(const Partie& partie);
 
 }  // namespace kw::gcg

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include "board/brett_widget.h"
 #include "board/option_choice.h"
@@ -38,7 +39,7 @@ std::vector<std::string> protokollzeilen(const std::vector<Eintrag>& eintraege) 
 
 MainWindow::MainWindow(Dialoge* dialoge, QWidget* eltern)
     : QMainWindow(eltern),
-      qt_dialoge_(std::make_unique<QtDialoge>(this)),
+      qt_dialoge_(std::make_unique<QtDialoge>(this, [this] { aktualisieren(); })),
       dialoge_(dialoge),
       finder_(new FinderDienst(this)) {
   if (dialoge_ == nullptr) dialoge_ = qt_dialoge_.get();
@@ -54,7 +55,15 @@ void MainWindow::starten(const std::filesystem::path& spiele) {
   const auto hinweise = programmstart(st_, spiele);
   finder_->starten(spiele);
   aktualisieren();
-  for (const auto& h : hinweise) dialoge_->meldung(h);
+  // Start-up runs before the window is shown; its notes come once the window is there to own them.
+  const auto zeigen = [this, hinweise] {
+    for (const auto& h : hinweise) dialoge_->meldung(h);
+  };
+  if (isVisible()) {
+    zeigen();
+  } else {
+    QTimer::singleShot(0, this, zeigen);
+  }
 }
 
 void MainWindow::befehl(const std::function<void()>& f) {
@@ -116,20 +125,17 @@ void MainWindow::aktualisieren() {
     QStringList zeilen;
     if (!st_.spielsituation_sichtbar) {
       const auto wortschatz = finder_->wortschatz();
-      // An unknown word's mark goes on a line of its own: the word's line alone often fills the panel.
-      const QString marke = QStringLiteral("  (%1)").arg(aus_utf8(finder::kNichtInListen));
       for (const auto& z : finder::wortpunkte_zeilen_geprueft(st_, wortschatz ? &wortschatz->graph : nullptr)) {
-        QString zeile = aus_utf8(z.text);
-        if (z.unbekannt && zeile.endsWith(marke)) {
-          zeile.chop(marke.size());
-          zeilen << zeile << QStringLiteral("  ") + marke;
-        } else {
-          zeilen << zeile;
-        }
+        zeilen << aus_utf8(z.text);
       }
     }
+    // The sum, the last line of a scored move, stands apart where no scrolling can hide it.
+    QString summe;
+    if (!zeilen.isEmpty() && !ablehnungsgrund(st_)) summe = zeilen.takeLast();
     const QString text = zeilen.join(QLatin1Char('\n'));
     if (wortpunkte_->text() != text) wortpunkte_->setText(text);
+    if (wortpunkte_summe_->text() != summe) wortpunkte_summe_->setText(summe);
+    wortpunkte_summe_->setVisible(!summe.isEmpty());
   }
   setze_text(top_5_, aus_cp1252(st_.Top_5));
   setze_text(top_10_, aus_cp1252(st_.Top_10));

@@ -8,15 +8,20 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "board/keyboard_laying.h"
 #include "board/platz_steuerung.h"
 #include "board/proposal_laying.h"
+#include "board/spalten_layout.h"
 #include "history/verlauf.h"
 #include "board/spielstand.h"
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
+class QGridLayout;
+class QLayoutItem;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -45,7 +50,8 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   explicit MainWindow(Dialoge* dialoge = nullptr, QWidget* eltern = nullptr);
   ~MainWindow() override;
 
-  // Start-up with the Spiele directory (empty: none): options, a new game; notes about the options are shown.
+  // Start-up with the Spiele directory (empty: none): options, a new game; notes about the options are shown, after
+  // the window when it is not shown yet.
   void starten(const std::filesystem::path& spiele);
 
   Spielstand& stand() { return st_; }
@@ -54,8 +60,9 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   void aktualisieren();
 
   PlatzWidget* platz_widget(Ort ort) const;
-  // "Partie importieren (GCG)…" once the file is chosen: asks up to which move and replays the game.
-  void partie_importieren(const std::filesystem::path& datei);
+  // "Partie importieren (GCG)…" once the file is chosen: asks up to which move and replays the game. False when
+  // nothing was imported (a file that cannot be read or replayed, or the choice cancelled).
+  bool partie_importieren(const std::filesystem::path& datei);
   const Schreibmarke& marke() const { return marke_; }
   // The move finder's word lists and settings.
   FinderDienst& finder() { return *finder_; }
@@ -82,8 +89,12 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
  private:
   void aufbauen();
   void panels_anlegen(QWidget* zentrale);
-  QWidget* linke_spalte();
-  QWidget* rechte_spalte();
+  QWidget* linke_spalte(QWidget* eltern);
+  QWidget* rechte_spalte(QWidget* eltern);
+  // The buttons two to a row or one below the other, as the column's width allows.
+  void knoepfe_anordnen(const Aufteilung& a);
+  void knoepfe_setzen(bool zweispaltig);
+  int knopfbreite() const;
   void menues_anlegen();
   QPushButton* knopf(const char* name, const QString& text, void (MainWindow::*aktion)());
   // Runs one operation of the core and shows its result.
@@ -145,6 +156,11 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   QPushButton* command9_ = nullptr;
   QPushButton* command2_ = nullptr;
   QPushButton* command12_ = nullptr;
+  QGridLayout* knopf_gitter_ = nullptr;
+  QBoxLayout* ziehen_oder_sack_ = nullptr;  // "Buchstaben ziehen" and "Säckchen zeigen" in one cell
+  std::vector<QLayoutItem*> knopffolge_;    // the cells of the buttons in reading order
+  std::vector<QPushButton*> knoepfe_;
+  bool knoepfe_zweispaltig_ = true;
   std::array<DateiPanel*, 2> panels_{};
   // The other windows, made at their first opening.
   OptionenFenster* optionen_ = nullptr;
@@ -157,6 +173,7 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   QAction* mnu_rueckgaengig_ = nullptr;
   QAction* mnu_wiederholen_ = nullptr;
   QLabel* wortpunkte_ = nullptr;
+  QLabel* wortpunkte_summe_ = nullptr;
   QMenu* popup1_ = nullptr;
   QMenu* popup2_ = nullptr;
 

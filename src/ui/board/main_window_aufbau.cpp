@@ -10,10 +10,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "board/brett_widget.h"
+#include "board/platz_gitter.h"
+#include "board/spalten_layout.h"
 #include "board/fixing.h"
 #include "board/placing.h"
 #include "board/file_panels.h"
@@ -30,13 +34,16 @@
 namespace kw::ui {
 namespace {
 
-// Frames, labels and the check box on the frame colour; the window on its darker green.
+// Frames, labels and the check box on the frame colour; the window on its darker green. The sheet belongs to the
+// central area only: the platform's own dialogs (print, files), children of the window, keep the platform's look.
 const char* const kStil = R"(
-QMainWindow, QWidget#zentrale { background: rgb(0, 75, 53); }
+QWidget#zentrale { background: rgb(0, 75, 53); }
 QGroupBox { background: rgb(51, 102, 51); color: white; font-weight: bold;
             border: 1px solid rgb(30, 70, 30); border-radius: 3px; margin-top: 1.2em; padding: 4px; }
 QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }
-QLabel#wortpunkte { background: rgb(235, 242, 235); color: black; border: 1px solid rgb(30, 70, 30); padding: 3px; }
+QScrollArea#wortpunkte_rahmen { background: rgb(235, 242, 235); border: 1px solid rgb(30, 70, 30); }
+QLabel#wortpunkte, QLabel#wortpunkte_summe { background: rgb(235, 242, 235); color: black; padding: 3px; }
+QLabel#wortpunkte_summe { border: 1px solid rgb(30, 70, 30); border-top: none; font-weight: bold; }
 QLabel#Spielsituation, QLabel.top, QCheckBox#Check1 { background: rgb(51, 102, 51); color: white; padding: 2px 4px; }
 QLabel#Spielsituation { color: rgb(255, 230, 120); font-weight: bold; }
 )";
@@ -75,54 +82,90 @@ QPushButton* MainWindow::knopf(const char* name, const QString& text, void (Main
 
 void MainWindow::aufbauen() {
   setObjectName(QStringLiteral("Kachelwort"));
-  setStyleSheet(QString::fromLatin1(kStil));
   setWindowIcon(QIcon(programmbild(64)));
   auto* zentrale = new QWidget(this);
   zentrale->setObjectName(QStringLiteral("zentrale"));
-  auto* zeile = new QHBoxLayout(zentrale);
-  zeile->setContentsMargins(8, 8, 8, 8);
-  zeile->setSpacing(10);
+  zentrale->setAttribute(Qt::WA_StyledBackground);
+  zentrale->setStyleSheet(QString::fromLatin1(kStil));
   brett_ = new BrettWidget(st_, marke_, *this, zentrale);
-  zeile->addWidget(linke_spalte(), 0);
-  zeile->addWidget(brett_, 1);
-  zeile->addWidget(rechte_spalte(), 0);
+  auto* links = linke_spalte(zentrale);
+  auto* rechts = rechte_spalte(zentrale);
+  auto* spalten = new SpaltenLayout(
+      zentrale, links, brett_, rechts, [this](const Aufteilung& a) { knoepfe_anordnen(a); },
+      [this] { return knopfbreite(); });
+  spalten->setContentsMargins(8, 8, 8, 8);
   setCentralWidget(zentrale);
   setFocusPolicy(Qt::StrongFocus);  // typed letters and the cursor keys reach the window
   panels_anlegen(zentrale);
   menues_anlegen();
-  resize(1300, 700);
+  // A small screen is filled, a large one mostly: the board grows with the room it gets.
+  const QRect frei = screen()->availableGeometry();
+  if (frei.width() < 1366 || frei.height() < 768) {
+    resize(frei.size());
+    setWindowState(windowState() | Qt::WindowMaximized);
+  } else {
+    resize(frei.size() * 9 / 10);
+  }
 }
 
-QWidget* MainWindow::linke_spalte() {
-  auto* spalte = new QWidget(this);
+int MainWindow::knopfbreite() const {
+  int breite = 0;
+  for (QPushButton* k : knoepfe_) breite = std::max(breite, k->sizeHint().width());
+  return breite;
+}
+
+void MainWindow::knoepfe_anordnen(const Aufteilung& a) {
+  // "Buchstaben ziehen" and "Säckchen zeigen" share a cell: side by side where both fit, else one above the other.
+  const int zelle = a.knoepfe_zweispaltig ? (a.spalte - knopf_gitter_->horizontalSpacing()) / 2 : a.spalte;
+  const int paar = command9_->sizeHint().width() + command2_->sizeHint().width() + 4;
+  ziehen_oder_sack_->setDirection(paar <= zelle ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  if (knoepfe_zweispaltig_ != a.knoepfe_zweispaltig) knoepfe_setzen(a.knoepfe_zweispaltig);
+}
+
+void MainWindow::knoepfe_setzen(bool zweispaltig) {
+  // Row by row as the pairs stand in two columns; one below the other in the same order on a narrow column.
+  knoepfe_zweispaltig_ = zweispaltig;
+  const int spalten = zweispaltig ? 2 : 1;
+  for (int i = 0; i < static_cast<int>(knopffolge_.size()); ++i) {
+    QLayoutItem* k = knopffolge_[static_cast<std::size_t>(i)];
+    knopf_gitter_->removeItem(k);
+    knopf_gitter_->addItem(k, i / spalten, i % spalten);
+  }
+}
+
+QWidget* MainWindow::linke_spalte(QWidget* eltern) {
+  auto* spalte = new QWidget(eltern);
+  spalte->setObjectName(QStringLiteral("linke_spalte"));
   auto* lay = new QVBoxLayout(spalte);
   lay->setContentsMargins(0, 0, 0, 0);
 
   auto* baenkchen = new QGroupBox(QStringLiteral("Bänkchen"), spalte);
   baenkchen->setObjectName(QStringLiteral("Baenkchen"));
-  auto* bank_zeile = new QHBoxLayout(baenkchen);
-  bank_zeile->setSpacing(3);
+  auto* bank_rahmen = new QVBoxLayout(baenkchen);
+  bank_rahmen->setContentsMargins(6, 6, 6, 6);
+  auto* bank_gitter = new PlatzGitter(8, 3, 25, 48, baenkchen);
   for (int i = 0; i < 8; ++i) {
-    bank_[static_cast<std::size_t>(i)] = new PlatzWidget(Ort::bank(i), farbe::rahmen, st_, *this, baenkchen);
-    bank_[static_cast<std::size_t>(i)]->setFixedSize(40, 40);
-    bank_zeile->addWidget(bank_[static_cast<std::size_t>(i)]);
+    bank_[static_cast<std::size_t>(i)] = new PlatzWidget(Ort::bank(i), farbe::rahmen, st_, *this, bank_gitter);
+    bank_gitter->hinzufuegen(bank_[static_cast<std::size_t>(i)]);
   }
+  bank_rahmen->addWidget(bank_gitter);
   lay->addWidget(baenkchen);
 
   // The bag and the score panel take turns in one place, so nothing else moves when the bag opens.
   stapel_ = new QStackedWidget(spalte);
   saeckchen_rahmen_ = new QGroupBox(QStringLiteral("Säckchen"), stapel_);
   saeckchen_rahmen_->setObjectName(QStringLiteral("Saeckchen"));
-  auto* sack_gitter = new QGridLayout(saeckchen_rahmen_);
-  sack_gitter->setSpacing(2);
+  auto* sack_rahmen = new QVBoxLayout(saeckchen_rahmen_);
+  sack_rahmen->setContentsMargins(6, 6, 6, 6);
+  auto* sack_gitter = new PlatzGitter(10, 2, 21, 36, saeckchen_rahmen_);
   for (int i = 1; i <= kSteine; ++i) {
-    auto* p = new PlatzWidget(Ort::sack(i), farbe::rahmen, st_, *this, saeckchen_rahmen_);
-    p->setFixedSize(29, 29);
+    auto* p = new PlatzWidget(Ort::sack(i), farbe::rahmen, st_, *this, sack_gitter);
     sack_[static_cast<std::size_t>(i)] = p;
-    sack_gitter->addWidget(p, (i - 1) / 10, (i - 1) % 10);
+    sack_gitter->hinzufuegen(p);
   }
-  sack_gitter->addWidget(knopf("Command5", QStringLiteral("Spielsituation legen"), &MainWindow::spielsituation_click),
-                         11, 0, 1, 10);
+  sack_rahmen->addWidget(sack_gitter);
+  sack_rahmen->addWidget(knopf("Command5", QStringLiteral("Spielsituation legen"), &MainWindow::spielsituation_click));
+  sack_rahmen->addStretch(1);
   stapel_->addWidget(saeckchen_rahmen_);
 
   punkte_seite_ = new QWidget(stapel_);
@@ -148,16 +191,30 @@ QWidget* MainWindow::linke_spalte() {
   punkte_gitter->addWidget(top_beschriftung(QStringLiteral("Top 20"), punkte_rahmen_), 3, 0);
   punkte_gitter->addWidget(top_20_, 3, 1);
   punkte_lay->addWidget(punkte_rahmen_);
-  wortpunkte_ = new QLabel(punkte_seite_);
+  // The points of every word: long lines wrap (the points at their ends stay in sight) and many words scroll; the
+  // sum stands below, always visible.
+  auto* wort_rahmen = new QScrollArea(punkte_seite_);
+  wort_rahmen->setObjectName(QStringLiteral("wortpunkte_rahmen"));
+  wort_rahmen->setWidgetResizable(true);
+  wort_rahmen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  wort_rahmen->setFrameShape(QFrame::NoFrame);
+  wortpunkte_ = new QLabel(wort_rahmen);
   wortpunkte_->setObjectName(QStringLiteral("wortpunkte"));
   wortpunkte_->setFont(listenschrift());
-  wortpunkte_->setWordWrap(false);
+  wortpunkte_->setWordWrap(true);
   wortpunkte_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  wortpunkte_->setMinimumHeight(QFontMetrics(listenschrift()).lineSpacing() * 4 + 8);
-  punkte_lay->addWidget(wortpunkte_, 1);
+  wort_rahmen->setWidget(wortpunkte_);
+  wort_rahmen->setMinimumHeight(QFontMetrics(listenschrift()).lineSpacing() * 3 + 8);
+  punkte_lay->addWidget(wort_rahmen, 1);
+  wortpunkte_summe_ = new QLabel(punkte_seite_);
+  wortpunkte_summe_->setObjectName(QStringLiteral("wortpunkte_summe"));
+  wortpunkte_summe_->setFont(listenschrift());
+  wortpunkte_summe_->hide();
+  punkte_lay->addWidget(wortpunkte_summe_);
+  punkte_lay->setSpacing(0);
   stapel_->addWidget(punkte_seite_);
   stapel_->setCurrentWidget(punkte_seite_);
-  lay->addWidget(stapel_);
+  lay->addWidget(stapel_, 1);  // takes the height left, whichever page it shows
 
   text2_ = feld("Text2", spalte);
   text2_->setFont(listenschrift());
@@ -178,13 +235,12 @@ QWidget* MainWindow::linke_spalte() {
   spielsituation_->setWordWrap(true);
   spielsituation_->hide();
   lay->addWidget(spielsituation_);
-  lay->addStretch(0);
-  spalte->setFixedWidth(360);
   return spalte;
 }
 
-QWidget* MainWindow::rechte_spalte() {
-  auto* spalte = new QWidget(this);
+QWidget* MainWindow::rechte_spalte(QWidget* eltern) {
+  auto* spalte = new QWidget(eltern);
+  spalte->setObjectName(QStringLiteral("rechte_spalte"));
   auto* lay = new QVBoxLayout(spalte);
   lay->setContentsMargins(0, 0, 0, 0);
   ergebnis_ = new Textliste(spalte);
@@ -194,30 +250,38 @@ QWidget* MainWindow::rechte_spalte() {
   connect(ergebnis_, &Textliste::gedrueckt, this, &MainWindow::liste_gedrueckt);
   lay->addWidget(ergebnis_, 1);
 
-  auto* knoepfe = new QGridLayout;
-  knoepfe->setSpacing(4);
-  const auto setze = [&](int r, int c, QPushButton* k) { knoepfe->addWidget(k, r, c); };
-  setze(0, 0, knopf("neu", QStringLiteral("Neues Spiel"), &MainWindow::neu_click));
+  knopf_gitter_ = new QGridLayout;
+  knopf_gitter_->setSpacing(4);
   command9_ = knopf("Command9", QStringLiteral("Buchstaben ziehen"), &MainWindow::buchstaben_ziehen_click);
   command2_ = knopf("Command2", QStringLiteral("Säckchen zeigen"), &MainWindow::saeckchen_click);
-  auto* ziehen_oder_sack = new QHBoxLayout;
-  ziehen_oder_sack->setSpacing(4);
-  ziehen_oder_sack->addWidget(command9_);
-  ziehen_oder_sack->addWidget(command2_);
-  knoepfe->addLayout(ziehen_oder_sack, 0, 1);
-  setze(1, 0, knopf("Command3", QStringLiteral("Buchstaben auf Brett fixieren"), &MainWindow::fixieren_click));
-  setze(1, 1, knopf("Command1", QStringLiteral("Aufräumen"), &MainWindow::aufraeumen_click));
-  setze(2, 0, knopf("Command6", QStringLiteral("Wort in Top-Liste übernehmen"), &MainWindow::uebernehmen_click));
-  setze(2, 1, knopf("Command10", QStringLiteral("Liste bereinigen"), &MainWindow::bereinigen_click));
+  auto* paar = new QWidget(spalte);
+  ziehen_oder_sack_ = new QBoxLayout(QBoxLayout::LeftToRight, paar);
+  ziehen_oder_sack_->setContentsMargins(0, 0, 0, 0);
+  ziehen_oder_sack_->setSpacing(4);
+  ziehen_oder_sack_->addWidget(command9_);
+  ziehen_oder_sack_->addWidget(command2_);
   command12_ = knopf("Command12", QStringLiteral("Spiel speichern"), &MainWindow::spiel_speichern_click);
-  setze(3, 0, command12_);
-  setze(3, 1, knopf("Command4", QStringLiteral("Spiel speichern unter"), &MainWindow::speichern_unter_click));
-  setze(4, 0, knopf("l_Command", QStringLiteral("Spielstand laden"), &MainWindow::laden_click));
-  setze(4, 1, knopf("Command8", QStringLiteral("Hardcopy"), &MainWindow::hardcopy_click));
-  setze(5, 0, knopf("Command11", QStringLiteral("Mein Wörter-buch"), &MainWindow::woerterbuch_click));
-  setze(5, 1, knopf("Command7", QStringLiteral("Ende"), &MainWindow::ende_click));
-  lay->addLayout(knoepfe);
-  spalte->setFixedWidth(390);
+  // In reading order, two to a row where the column is wide enough (knoepfe_anordnen).
+  knopffolge_ = {
+      new QWidgetItem(knopf("neu", QStringLiteral("Neues Spiel"), &MainWindow::neu_click)),
+      new QWidgetItem(paar),
+      new QWidgetItem(knopf("Command3", QStringLiteral("Buchstaben auf Brett fixieren"), &MainWindow::fixieren_click)),
+      new QWidgetItem(knopf("Command1", QStringLiteral("Aufräumen"), &MainWindow::aufraeumen_click)),
+      new QWidgetItem(knopf("Command6", QStringLiteral("Wort in Top-Liste übernehmen"), &MainWindow::uebernehmen_click)),
+      new QWidgetItem(knopf("Command10", QStringLiteral("Liste bereinigen"), &MainWindow::bereinigen_click)),
+      new QWidgetItem(command12_),
+      new QWidgetItem(knopf("Command4", QStringLiteral("Spiel speichern unter"), &MainWindow::speichern_unter_click)),
+      new QWidgetItem(knopf("l_Command", QStringLiteral("Spielstand laden"), &MainWindow::laden_click)),
+      new QWidgetItem(knopf("Command8", QStringLiteral("Hardcopy"), &MainWindow::hardcopy_click)),
+      new QWidgetItem(knopf("Command11", QStringLiteral("Mein Wörter-buch"), &MainWindow::woerterbuch_click)),
+      new QWidgetItem(knopf("Command7", QStringLiteral("Ende"), &MainWindow::ende_click)),
+  };
+  for (QLayoutItem* k : knopffolge_) {
+    k->widget()->setParent(spalte);
+    if (auto* b = qobject_cast<QPushButton*>(k->widget())) knoepfe_.push_back(b);
+  }
+  knoepfe_setzen(true);
+  lay->addLayout(knopf_gitter_);
   return spalte;
 }
 

@@ -9,8 +9,10 @@
 #include "board/fixing.h"
 #include "board/main_window.h"
 #include "board/new_game.h"
+#include "board/qt_dialoge.h"
 #include "board/texte.h"
 #include "files/datei_panel.h"
+#include "files/options.h"
 #include "files/optionen_fenster.h"
 #include "files/save_load.h"
 #include "files/start_exit.h"
@@ -60,11 +62,14 @@ void MainWindow::laden_click() {
   if (w == Weiter::ja && woerterbuch_ != nullptr) woerterbuch_->aufnehmen_freigeben();
 }
 
-void MainWindow::hardcopy_click() { hardcopy(*this, *dialoge_); }
+void MainWindow::hardcopy_click() {
+  hardcopy(*this, *dialoge_);
+  fokus_zurueck(this);
+}
 
 void MainWindow::optionen_click() {
   if (optionen_ == nullptr) {
-    optionen_ = new OptionenFenster(st_, st_.dateien.spiele / "optionen.ini", [this] { aktualisieren(); }, this);
+    optionen_ = new OptionenFenster(st_, optionen_datei(st_.dateien.spiele), [this] { aktualisieren(); }, this);
     optionen_->abschnitt_anfuegen(new WortlistenAbschnitt(*finder_, optionen_));
   }
   optionen_->oeffnen();
@@ -81,7 +86,7 @@ void MainWindow::hilfe_click() {
 }
 
 void MainWindow::info_click() {
-  if (info_ == nullptr) info_ = new InfoFenster(this);
+  if (info_ == nullptr) info_ = new InfoFenster(st_.dateien.spiele, this);
   info_->oeffnen();
 }
 
@@ -102,20 +107,26 @@ void MainWindow::vorschlag_legen(const std::vector<ZuLegen>& steine) {
 
 void MainWindow::gcg_importieren_click() {
   // A game on the board that was never saved is offered for saving first, as before loading.
+  const bool vorher_gesichert = st_.brett_gesichert;
   Weiter w = Weiter::ja;
   befehl([&] { w = speichern_nachfragen(st_, *dialoge_); });
   if (w == Weiter::halt) return;
   const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Partie importieren"), qpfad(st_.dateien.spiele),
                                                      QStringLiteral("GCG-Partien (*.gcg);;Alle Dateien (*)"));
-  if (!datei.isEmpty()) partie_importieren(fspfad(datei));
+  // "Nein" to the question and then no game imported: the board on screen stays as unsaved as it was.
+  if (datei.isEmpty() || !partie_importieren(fspfad(datei))) befehl([&] { st_.brett_gesichert = vorher_gesichert; });
+  fokus_zurueck(this);
 }
 
-void MainWindow::partie_importieren(const std::filesystem::path& datei) {
+bool MainWindow::partie_importieren(const std::filesystem::path& datei) {
   const auto gelesen = gcg::gcg_datei_lesen(datei);
-  if (const auto* fehler = std::get_if<Dateifehler>(&gelesen)) return dialoge_->meldung(fehler->meldung);
+  if (const auto* fehler = std::get_if<Dateifehler>(&gelesen)) {
+    dialoge_->meldung(fehler->meldung);
+    return false;
+  }
   const auto& partie = std::get<gcg::Partie>(gelesen);
   const auto bis = ZugAuswahlDialog::fragen(partie, this);
-  if (!bis) return;
+  if (!bis) return false;
   std::optional<std::string> fehler;
   befehl([&] {
     fehler = gcg::gcg_nachspielen(st_, partie, *bis, gcg::partie_name(partie));
@@ -124,7 +135,12 @@ void MainWindow::partie_importieren(const std::filesystem::path& datei) {
       marke_ = Schreibmarke{};
     }
   });
-  if (fehler) dialoge_->meldung(*fehler);
+  if (fehler) {
+    dialoge_->meldung(*fehler);
+    return false;
+  }
+  if (const auto hinweis = gcg::bank_hinweis(st_, partie, *bis)) dialoge_->meldung(*hinweis);
+  return true;
 }
 
 void MainWindow::panel_ausfuehren(int i) {

@@ -20,6 +20,8 @@ class PlatzWidget : public QWidget {
   void marke_zeigen(const Schreibmarke* marke) { marke_ = marke; }
   // Repaints when what the state holds here differs from what is shown.
   void aktualisieren();
+  // The picture shown since the last aktualisieren() or paint.
+  Bild gezeigtes_bild() const { return gezeigt_.bild; }
 
   QSize sizeHint() const override { return {36, 36}; }
   QSize minimumSizeHint() const override { return {18, 18}; }

@@ -8,7 +8,18 @@
 
 namespace kw::ui {
 
+void fokus_zurueck(QWidget* fenster) {
+  if (fenster == nullptr || !fenster->isVisible()) return;
+  fenster->activateWindow();
+  fenster->setFocus(Qt::OtherFocusReason);
+}
+
+void QtDialoge::vorher() {
+  if (zeigen_) zeigen_();
+}
+
 bool QtDialoge::frage(const std::string& titel, const std::string& text, Symbol symbol) {
+  vorher();
   QMessageBox box(fenster_);
   box.setWindowTitle(aus_utf8(titel));
   box.setText(aus_utf8(text));
@@ -17,13 +28,20 @@ bool QtDialoge::frage(const std::string& titel, const std::string& text, Symbol 
                                         : QMessageBox::NoIcon);
   box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
   box.setDefaultButton(QMessageBox::Yes);
-  return box.exec() == QMessageBox::Yes;
+  const bool ja = box.exec() == QMessageBox::Yes;
+  fokus_zurueck(fenster_);
+  return ja;
 }
 
 std::optional<std::string> QtDialoge::blankoersatz() {
-  BlankoDialog dialog(fenster_);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return nach_utf8(dialog.eingabe());
+  vorher();
+  std::optional<std::string> eingabe;
+  {
+    BlankoDialog dialog(fenster_);
+    if (dialog.exec() == QDialog::Accepted) eingabe = nach_utf8(dialog.eingabe());
+  }
+  fokus_zurueck(fenster_);
+  return eingabe;
 }
 
 void QtDialoge::piep(int mal) {
@@ -31,7 +49,9 @@ void QtDialoge::piep(int mal) {
 }
 
 void QtDialoge::meldung(const std::string& text) {
+  vorher();
   QMessageBox::warning(fenster_, QStringLiteral("Kachelwort-Vavavizoza"), aus_utf8(text));
+  fokus_zurueck(fenster_);
 }
 
 }  // namespace kw::ui

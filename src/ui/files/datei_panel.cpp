@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -128,6 +129,22 @@ void DateiPanel::zeigen(const Dateipanel& p) {
     datei_->setText(name);
   }
   file_komplett_->setText(qpfad(p.file_komplett));
+  markieren(p.file_komplett);
+}
+
+void DateiPanel::markieren(const std::filesystem::path& komplett) {
+  // The file list highlights the file the panel's button would use, or nothing: never another one.
+  const QFileInfo datei(QString::fromStdU16String(komplett.u16string()));
+  QModelIndex k;
+  if (!komplett.empty() && QDir::cleanPath(datei.absolutePath()) == QDir::cleanPath(gezeigtes_verzeichnis_)) {
+    k = dateien_->index(datei.absoluteFilePath());
+  }
+  if (k == file_->currentIndex() && (k.isValid() == file_->selectionModel()->isSelected(k))) return;
+  if (k.isValid()) {
+    file_->selectionModel()->setCurrentIndex(k, QItemSelectionModel::ClearAndSelect);
+  } else {
+    file_->selectionModel()->clear();
+  }
 }
 
 }  // namespace kw::ui

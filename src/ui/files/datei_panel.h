@@ -34,6 +34,7 @@ class DateiPanel : public QGroupBox {
 
  private:
   void laufwerke_fuellen();
+  void markieren(const std::filesystem::path& komplett);
 
   QComboBox* drive_;
   QTreeView* dir_;

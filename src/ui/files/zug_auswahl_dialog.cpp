@@ -23,7 +23,7 @@ ZugAuswahlDialog::ZugAuswahlDialog(const gcg::Partie& partie, QWidget* eltern) :
   liste_->setObjectName(QStringLiteral("Zuege"));
   liste_->setFont(listenschrift());
   // Line k stands for "the first k moves".
-  liste_->addItem(QStringLiteral("0  (vor dem ersten Zug)"));
+  liste_->addItem(aus_utf8(gcg::zeile_vor_dem_ersten_zug(partie)));
   const int n = static_cast<int>(partie.zuege.size());
   for (int k = 0; k < n; ++k) liste_->addItem(aus_utf8(gcg::zug_zeile(partie, k)));
   liste_->setCurrentRow(n);

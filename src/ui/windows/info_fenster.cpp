@@ -24,7 +24,7 @@ class Bild : public QLabel {
 
 }  // namespace
 
-InfoFenster::InfoFenster(QWidget* eltern) : QWidget(eltern, Qt::Window) {
+InfoFenster::InfoFenster(const std::filesystem::path& spiele, QWidget* eltern) : QWidget(eltern, Qt::Window) {
   setObjectName(QStringLiteral("info"));
   setWindowTitle(QStringLiteral("Info"));
   setAttribute(Qt::WA_StyledBackground);
@@ -40,6 +40,11 @@ InfoFenster::InfoFenster(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     l->setWordWrap(true);
     spalte->addWidget(l);
   }
+  auto* ablage = new QLabel(aus_utf8(ablage_text(spiele)), this);
+  ablage->setObjectName(QStringLiteral("Ablage"));
+  ablage->setWordWrap(true);
+  ablage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  spalte->addWidget(ablage);
   auto* bild = new Bild(this);
   bild->setObjectName(QStringLiteral("Image1"));
   bild->setPixmap(programmbild(128));
