@@ -14,6 +14,7 @@
 #include "board/platz_widget.h"
 #include "board/qt_dialoge.h"
 #include "board/texte.h"
+#include "engine/word_breakdown.h"
 #include "files/datei_panel.h"
 #include "files/start_exit.h"
 #include "finder/unknown_words.h"
