@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "lists/relay.h"
+#include "commands/relay.h"
 #include "lists/result_list.h"
-#include "lists/take_over.h"
+#include "commands/take_over.h"
 #include "position.h"
 
 namespace {

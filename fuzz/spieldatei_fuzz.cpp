@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "arbeitsordner.h"
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 #include "files/game_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {

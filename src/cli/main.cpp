@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 #include "engine/board_geometry.h"
 #include "engine/cp1252.h"
 #include "files/game_file.h"

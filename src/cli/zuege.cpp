@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 #include "files/game_file.h"
 #include "finder/generator.h"
 #include "finder/snapshot.h"

@@ -5,7 +5,7 @@
 
 #include "board/bag_rack.h"
 #include "board/fixing.h"
-#include "board/new_game.h"
+#include "files/new_game.h"
 #include "board/option_choice.h"
 #include "board/placing.h"
 #include "engine/scoring.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "board/file_panels.h"
+#include "files/file_panels.h"
 #include "engine/scoring.h"
 #include "fake_dialoge.h"
 #include "files/options.h"

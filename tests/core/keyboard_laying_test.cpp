@@ -1,6 +1,6 @@
 // Laying by keyboard, driven key by key as a player types.
 
-#include "board/keyboard_laying.h"
+#include "commands/keyboard_laying.h"
 
 #include <gtest/gtest.h>
 

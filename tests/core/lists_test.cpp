@@ -7,9 +7,9 @@
 #include "engine/scoring.h"
 #include "fake_dialoge.h"
 #include "lists/clipboard.h"
-#include "lists/relay.h"
+#include "commands/relay.h"
 #include "lists/result_list.h"
-#include "lists/take_over.h"
+#include "commands/take_over.h"
 #include "position.h"
 
 namespace kw {

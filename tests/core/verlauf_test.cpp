@@ -8,13 +8,13 @@
 
 #include "board/bag_rack.h"
 #include "board/fixing.h"
-#include "board/keyboard_laying.h"
+#include "commands/keyboard_laying.h"
 #include "board/placing.h"
 #include "engine/word_breakdown.h"
 #include "fake_dialoge.h"
 #include "files/game_file.h"
-#include "lists/relay.h"
-#include "lists/take_over.h"
+#include "commands/relay.h"
+#include "commands/take_over.h"
 #include "position.h"
 #include "temp_dir.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "board/dialoge.h"
+#include "state/dialoge.h"
 
 namespace kw::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 #include "engine/board_geometry.h"
 #include "engine/cp1252.h"
 #include "engine/move_log.h"

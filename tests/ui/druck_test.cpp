@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "board/keyboard_laying.h"
+#include "commands/keyboard_laying.h"
 #include "fake_dialoge.h"
 #include "fenster_hilfen.h"
 #include "files/game_file.h"

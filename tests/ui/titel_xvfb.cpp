@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "board/new_game.h"
+#include "files/new_game.h"
 #include "board/qt_dialoge.h"
 #include "board/texte.h"
 #include "fake_dialoge.h"

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "board/dialoge.h"
+#include "state/dialoge.h"
 #include "board/places.h"
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 
 namespace kw {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/dialoge.h"
+#include "state/dialoge.h"
 
 namespace kw {
 

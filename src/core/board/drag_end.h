@@ -2,7 +2,7 @@
 // The end of a drag that started on the board.
 
 #include "board/places.h"
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 
 namespace kw {
 

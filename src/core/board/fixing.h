@@ -1,8 +1,8 @@
 #pragma once
 // Fixing the laid tiles, releasing a fixed tile, tidying the board and the game-situation mode.
 
-#include "board/dialoge.h"
-#include "board/spielstand.h"
+#include "state/dialoge.h"
+#include "state/spielstand.h"
 
 namespace kw {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Choosing an option takes effect at once; the buttons whose presence depends on the options ask here.
 
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 
 namespace kw {
 

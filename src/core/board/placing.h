@@ -1,9 +1,9 @@
 #pragma once
 // Laying tiles on the board: pressing, dropping and double-clicking board squares.
 
-#include "board/dialoge.h"
+#include "state/dialoge.h"
 #include "board/places.h"
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 
 namespace kw {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "board/dialoge.h"
-#include "board/spielstand.h"
+#include "state/dialoge.h"
+#include "state/spielstand.h"
 
 namespace kw {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 #include "files/text_file.h"
 
 namespace kw {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/dialoge.h"
+#include "state/dialoge.h"
 
 namespace kw {
 

@@ -7,11 +7,6 @@
 
 namespace kw {
 
-void Optionen::waehlen(int k) {
-  gewaehlt_[static_cast<std::size_t>(k)] = true;
-  gewaehlt_[static_cast<std::size_t>(partner(k))] = false;
-}
-
 std::filesystem::path optionen_datei(const std::filesystem::path& spiele) {
   return spiele.empty() ? std::filesystem::path() : spiele / "optionen.ini";
 }

@@ -1,38 +1,14 @@
 #pragma once
-// The six yes/no preferences, each a pair of members of one group (indices 0..11), and their file optionen.ini.
+// The file optionen.ini that keeps the preferences between runs.
 
-#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "state/options.h"
+
 namespace kw {
-
-class Optionen {
- public:
-  static constexpr int kAnzahl = 12;
-
-  // Member k (0..11) selected?
-  bool gewaehlt(int k) const { return gewaehlt_[static_cast<std::size_t>(k)]; }
-  // Selects member k and clears the other member of its pair.
-  void waehlen(int k);
-  // Clears member k alone (the partner stays as it is).
-  void abwaehlen(int k) { gewaehlt_[static_cast<std::size_t>(k)] = false; }
-  static int partner(int k) { return k ^ 1; }
-
-  bool maximal_10_woerter() const { return gewaehlt(0); }
-  bool spielsituation_gleich_fixieren() const { return gewaehlt(2); }
-  bool zufallsgenerator() const { return gewaehlt(5); }
-  bool liste_beim_fixieren_loeschen() const { return gewaehlt(6); }
-  bool speichern_ohne_nachfrage() const { return gewaehlt(9); }
-
-  bool operator==(const Optionen&) const = default;
-
- private:
-  // The design values: members 1, 3, 4, 6, 8 and 10.
-  std::array<bool, kAnzahl> gewaehlt_{false, true, false, true, true, false, true, false, true, false, true, false};
-};
 
 // optionen.ini in the Spiele directory; empty when the program runs without one.
 std::filesystem::path optionen_datei(const std::filesystem::path& spiele);

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "board/file_panels.h"
+#include "files/file_panels.h"
 #include "files/personal_dictionary.h"
 
 namespace kw {

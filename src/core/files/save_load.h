@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "board/dialoge.h"
-#include "board/new_game.h"
-#include "board/spielstand.h"
+#include "state/dialoge.h"
+#include "files/new_game.h"
+#include "state/spielstand.h"
 #include "files/game_file.h"
 #include "files/text_file.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "board/file_panels.h"
+#include "files/file_panels.h"
 #include "files/game_file.h"
 #include "files/options.h"
 #include "files/text_file.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "board/dialoge.h"
-#include "board/new_game.h"
-#include "board/spielstand.h"
+#include "state/dialoge.h"
+#include "files/new_game.h"
+#include "state/spielstand.h"
 
 namespace kw {
 

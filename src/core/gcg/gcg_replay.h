@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 #include "gcg/gcg_record.h"
 
 namespace kw::gcg {

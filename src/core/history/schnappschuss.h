@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 
 namespace kw {
 

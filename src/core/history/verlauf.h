@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <deque>
 
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 #include "history/schnappschuss.h"
 
 namespace kw {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 
 namespace kw {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 
 namespace kw {
 

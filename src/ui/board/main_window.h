@@ -10,12 +10,12 @@
 #include <optional>
 #include <vector>
 
-#include "board/keyboard_laying.h"
+#include "commands/keyboard_laying.h"
 #include "board/platz_steuerung.h"
 #include "board/proposal_laying.h"
 #include "board/spalten_layout.h"
 #include "history/verlauf.h"
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 
 class QAction;
 class QBoxLayout;

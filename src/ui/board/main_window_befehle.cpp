@@ -5,10 +5,10 @@
 #include <QFileDialog>
 
 #include "board/bag_rack.h"
-#include "board/file_panels.h"
+#include "files/file_panels.h"
 #include "board/fixing.h"
 #include "board/main_window.h"
-#include "board/new_game.h"
+#include "files/new_game.h"
 #include "board/qt_dialoge.h"
 #include "board/texte.h"
 #include "files/datei_panel.h"
@@ -20,8 +20,8 @@
 #include "files/zug_auswahl_dialog.h"
 #include "gcg/gcg_record.h"
 #include "gcg/gcg_replay.h"
-#include "lists/relay.h"
-#include "lists/take_over.h"
+#include "commands/relay.h"
+#include "commands/take_over.h"
 #include "windows/drucken.h"
 #include "windows/hilfe_fenster.h"
 #include "windows/info_fenster.h"

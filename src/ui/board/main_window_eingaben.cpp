@@ -12,7 +12,7 @@
 #include "board/main_window.h"
 #include "board/placing.h"
 #include "board/texte.h"
-#include "lists/take_over.h"
+#include "commands/take_over.h"
 
 namespace kw::ui {
 

@@ -4,9 +4,9 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "board/keyboard_laying.h"
+#include "commands/keyboard_laying.h"
 #include "board/platz_steuerung.h"
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 
 namespace kw::ui {
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "board/dialoge.h"
+#include "state/dialoge.h"
 
 namespace kw::ui {
 

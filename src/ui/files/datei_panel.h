@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <filesystem>
 
-#include "board/panel_state.h"
+#include "state/panel_state.h"
 
 class QComboBox;
 class QFileSystemModel;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 
 class QButtonGroup;
 class QHBoxLayout;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "board/dialoge.h"
+#include "state/dialoge.h"
 
 class QPainter;
 class QPrinter;

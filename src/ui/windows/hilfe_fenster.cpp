@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "board/keyboard_laying.h"
+#include "commands/keyboard_laying.h"
 #include "board/texte.h"
 #include "files/help_text.h"
 #include "windows/drucken.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 #include "files/personal_dictionary.h"
 
 class QLineEdit;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "board/proposal_laying.h"
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 #include "finder/proposal.h"
 #include "finder/snapshot.h"
 #include "finder/vocabulary.h"

@@ -1,4 +1,4 @@
-#include "board/keyboard_laying.h"
+#include "commands/keyboard_laying.h"
 
 #include <optional>
 
@@ -10,7 +10,7 @@
 #include "engine/cp1252.h"
 #include "engine/scoring.h"
 #include "engine/tile_set.h"
-#include "lists/take_over.h"
+#include "commands/take_over.h"
 
 namespace kw {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "board/dialoge.h"
-#include "board/spielstand.h"
+#include "state/dialoge.h"
+#include "state/spielstand.h"
 
 namespace kw {
 

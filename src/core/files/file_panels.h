@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "board/panel_state.h"
+#include "state/panel_state.h"
 
 namespace kw {
 

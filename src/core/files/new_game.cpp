@@ -1,6 +1,6 @@
-#include "board/new_game.h"
+#include "files/new_game.h"
 
-#include "board/file_panels.h"
+#include "files/file_panels.h"
 
 namespace kw {
 

@@ -1,8 +1,8 @@
 #pragma once
 // "Neues Spiel" and the question that comes before discarding a changed board.
 
-#include "board/dialoge.h"
-#include "board/spielstand.h"
+#include "state/dialoge.h"
+#include "state/spielstand.h"
 
 namespace kw {
 

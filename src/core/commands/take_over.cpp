@@ -1,4 +1,4 @@
-#include "lists/take_over.h"
+#include "commands/take_over.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "board/file_panels.h"
+#include "files/file_panels.h"
 
 namespace kw {
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board/dialoge.h"
-#include "board/spielstand.h"
+#include "state/dialoge.h"
+#include "state/spielstand.h"
 #include "engine/board_geometry.h"
 
 namespace kw {

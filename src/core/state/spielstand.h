@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "board/panel_state.h"
+#include "state/panel_state.h"
 #include "engine/spielbrett.h"
-#include "files/options.h"
+#include "state/options.h"
 
 namespace kw {
 

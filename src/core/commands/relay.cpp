@@ -1,4 +1,4 @@
-#include "lists/relay.h"
+#include "commands/relay.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include "engine/move_log.h"
 #include "engine/scoring.h"
 #include "lists/result_list.h"
-#include "lists/take_over.h"
+#include "commands/take_over.h"
 
 namespace kw {
 namespace {

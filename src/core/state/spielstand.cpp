@@ -1,4 +1,4 @@
-#include "board/spielstand.h"
+#include "state/spielstand.h"
 
 namespace kw {
 
