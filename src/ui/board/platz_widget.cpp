@@ -104,6 +104,10 @@ void PlatzWidget::mouseMoveEvent(QMouseEvent* e) {
   if (!gedrueckt_) setCursor(steuerung_.zeigen(ort_) == Zeiger::stein ? steinzeiger() : QCursor(Qt::ArrowCursor));
 }
 
+// The drag path, in order: the press lifted the tile (druecken); ziehen_beginnt marks a running drag; while
+// exec runs, the target's dropEvent only records the drop (abgelegt); once exec returns, ziehen_beendet carries
+// the recorded drop out (fallen), so no dialog opens inside a running drag, and a tile dropped nowhere goes back.
+// A press and release without moving takes the other way, loslassen.
 void PlatzWidget::ziehen() {
   gedrueckt_ = false;
   auto* drag = new QDrag(this);
