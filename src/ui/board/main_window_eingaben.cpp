@@ -12,6 +12,7 @@
 #include "board/main_window.h"
 #include "board/placing.h"
 #include "board/texte.h"
+#include "commands/board_release.h"
 #include "lists/take_over.h"
 
 namespace kw::ui {
@@ -33,17 +34,8 @@ bool MainWindow::druecken(Ort ort) {
 
 void MainWindow::loslassen(Ort ort, bool gedrueckt_ziehbar) {
   if (ort.art == Ort::Art::brett) {
-    befehl([&] {
-      // A tile pressed and released without moving is dropped back onto its own square.
-      if (gedrueckt_ziehbar) {
-        auf_brett_fallen(st_, *dialoge_, ort.index, ort);
-        kw::ziehen_beendet(st_, ort);
-      }
-      brett_loslassen(st_, ort.index);
-      marke_klicken(st_, marke_, ort.index);
-    });
     setFocus();  // typed letters go to the board
-    brett_klick(st_, *dialoge_, ort.index);
+    brett_losgelassen(st_, *dialoge_, marke_, ort.index, gedrueckt_ziehbar);
   }
   schritt_beenden();
   aktualisieren();
