@@ -22,6 +22,10 @@ class Verlauf {
   void aufzeichnen(const Spielstand& st);
   // After the step: a step that changed nothing (a refused drop, a beep) is no step and leaves no trace.
   void abschliessen(const Spielstand& st);
+  // The same in two halves, for a caller that learns only afterwards whether it was a step: the game as it is now,
+  // and, after the step, recording that game as aufzeichnen and abschliessen would.
+  Schnappschuss vormerken(const Spielstand& st) const;
+  void eintragen(Schnappschuss vorher, const Spielstand& st);
 
   // "Rückgängig" / "Wiederholen": false when there is nothing to do. Both leave the board unsaved.
   bool rueckgaengig(Spielstand& st);

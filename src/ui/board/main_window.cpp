@@ -72,37 +72,18 @@ void MainWindow::befehl(const std::function<void()>& f) {
   aktualisieren();
 }
 
-void MainWindow::schritt_beginnen() {
-  if (schritt_offen_) return;
-  verlauf_.aufzeichnen(st_);
-  schritt_offen_ = true;
-}
-
-void MainWindow::schritt_beenden() {
-  if (!schritt_offen_) return;
-  verlauf_.abschliessen(st_);
-  schritt_offen_ = false;
-}
-
-void MainWindow::schritt(const std::function<void()>& f) {
-  schritt_beginnen();
-  f();
-  schritt_beenden();
+void MainWindow::ausfuehren(const std::function<Verlaufswirkung()>& f) {
+  schritte_.vorher(st_);
+  schritte_.nachher(st_, f());
   aktualisieren();
 }
 
 void MainWindow::rueckgaengig_click() {
-  schritt_beenden();
-  befehl([&] {
-    if (verlauf_.rueckgaengig(st_)) marke_abgleichen(st_, marke_);
-  });
+  befehl([&] { schritte_.rueckgaengig(st_, marke_); });
 }
 
 void MainWindow::wiederholen_click() {
-  schritt_beenden();
-  befehl([&] {
-    if (verlauf_.wiederholen(st_)) marke_abgleichen(st_, marke_);
-  });
+  befehl([&] { schritte_.wiederholen(st_, marke_); });
 }
 
 PlatzWidget* MainWindow::platz_widget(Ort ort) const {
@@ -157,8 +138,8 @@ void MainWindow::aktualisieren() {
   command2_->setVisible(saeckchen_knopf_sichtbar(st_));
   mnu_sos_->setChecked(st_.sos_markiert);
   command12_->setEnabled(spiel_speichern_aktiv(st_));
-  mnu_rueckgaengig_->setEnabled(verlauf_.kann_rueckgaengig());
-  mnu_wiederholen_->setEnabled(verlauf_.kann_wiederholen());
+  mnu_rueckgaengig_->setEnabled(verlauf().kann_rueckgaengig());
+  mnu_wiederholen_->setEnabled(verlauf().kann_wiederholen());
   for (int i : {kSpeicherpanel, kLadepanel}) panels_[static_cast<std::size_t>(i)]->zeigen(st_.dateien.panel[static_cast<std::size_t>(i)]);
   const QString titel = aus_utf8(st_.titel);
   if (windowTitle() != titel) setWindowTitle(titel);
