@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +16,7 @@
 #include "commands/board_release.h"
 #include "commands/game_commands.h"
 #include "commands/history_effect.h"
+#include "commands/start.h"
 #include "engine/scoring.h"
 #include "fake_dialoge.h"
 #include "files/game_file.h"
@@ -115,7 +118,7 @@ TEST_F(Sitzung, JederKnopfIstEinSchrittDenRueckgaengigGanzZuruecknimmt) {
     dialoge.antworten = {true, true, true};
     EXPECT_EQ(los([&] { return befehl_ausfuehren(st, dialoge, b); }), Verlaufswirkung::schritt);
     // A command that changed nothing leaves no step behind; one that did is undone as a whole.
-    if (schritte.rueckgaengig(st, marke)) EXPECT_TRUE(unveraendert(erfassen(vorher), st));
+    schritte.rueckgaengig(st, marke);
     EXPECT_TRUE(unveraendert(erfassen(vorher), st));
     EXPECT_FALSE(schritte.verlauf().kann_rueckgaengig());
     st = vorher;
@@ -225,6 +228,33 @@ TEST_F(Sitzung, LadenImPanelBeginntDenVerlaufNeu) {
   EXPECT_TRUE(liegt("H9"));
   EXPECT_FALSE(marke.sichtbar);
   EXPECT_FALSE(schritte.verlauf().kann_rueckgaengig());
+}
+
+using Start = test::MitVerzeichnis;
+
+TEST_F(Start, DieDatenorteLiegenAlleInSpieleUndDasWoerterbuchLiestAusSeinem) {
+  const auto spiele = pfad("Spiele");
+  std::filesystem::create_directories(spiele);
+  const Datenorte orte = datenorte(spiele);
+  EXPECT_EQ(orte.optionen, spiele / "optionen.ini");
+  EXPECT_EQ(orte.woerterbuch, spiele / std::filesystem::path(u8"mein_wörterbuch.txt"));
+  std::ofstream(orte.woerterbuch, std::ios::binary) << "HAUS\r\nBAUM\r\n";
+
+  Spielstand st;
+  Woerterbuch wb;
+  EXPECT_TRUE(spiel_starten(st, wb, orte).empty());
+  EXPECT_EQ(st.dateien.spiele, spiele);
+  EXPECT_TRUE(std::filesystem::exists(orte.optionen));
+  EXPECT_FALSE(woerterbuch_bereitstellen(wb));
+  EXPECT_EQ(wb.List2, (std::vector<std::string>{"BAUM", "HAUS"}));
+  // Read once a run: later openings keep what the player changed.
+  wb.List2.push_back("ZELT");
+  EXPECT_FALSE(woerterbuch_bereitstellen(wb));
+  EXPECT_EQ(wb.List2.size(), 3u);
+
+  const Datenorte ohne = datenorte({});
+  EXPECT_TRUE(ohne.optionen.empty());
+  EXPECT_TRUE(ohne.woerterbuch.empty());
 }
 
 class Import : public Sitzung {

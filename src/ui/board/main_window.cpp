@@ -14,9 +14,9 @@
 #include "board/platz_widget.h"
 #include "board/qt_dialoge.h"
 #include "board/texte.h"
+#include "commands/start.h"
 #include "engine/word_breakdown.h"
 #include "files/datei_panel.h"
-#include "files/start_exit.h"
 #include "finder/unknown_words.h"
 #include "lists/textliste.h"
 #include "windows/finder_dienst.h"
@@ -53,8 +53,9 @@ MainWindow::MainWindow(Dialoge* dialoge, QWidget* eltern)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::starten(const std::filesystem::path& spiele) {
-  const auto hinweise = programmstart(st_, spiele);
-  finder_->starten(spiele);
+  orte_ = datenorte(spiele);
+  const auto hinweise = spiel_starten(st_, woerterbuch_, orte_);
+  finder_->starten(orte_.spiele);
   aktualisieren();
   // Start-up runs before the window is shown; its notes come once the window is there to own them.
   const auto zeigen = [this, hinweise] {

@@ -16,6 +16,7 @@
 #include "board/spalten_layout.h"
 #include "commands/game_commands.h"
 #include "commands/history_effect.h"
+#include "commands/start.h"
 #include "files/personal_dictionary.h"
 #include "board/spielstand.h"
 
@@ -190,6 +191,7 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   Schritte schritte_;
   // The personal word list lives as long as the game state; its window only shows it.
   Woerterbuch woerterbuch_;
+  Datenorte orte_;
 };
 
 }  // namespace kw::ui

@@ -4,24 +4,15 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 
-#include "board/bag_rack.h"
 #include "board/file_panels.h"
-#include "board/fixing.h"
 #include "board/main_window.h"
-#include "board/new_game.h"
 #include "board/qt_dialoge.h"
 #include "board/texte.h"
 #include "files/datei_panel.h"
-#include "files/options.h"
 #include "files/optionen_fenster.h"
-#include "files/save_load.h"
 #include "files/start_exit.h"
 #include "files/wortlisten_abschnitt.h"
 #include "files/zug_auswahl_dialog.h"
-#include "gcg/gcg_record.h"
-#include "gcg/gcg_replay.h"
-#include "lists/relay.h"
-#include "lists/take_over.h"
 #include "windows/drucken.h"
 #include "windows/hilfe_fenster.h"
 #include "windows/info_fenster.h"
@@ -57,7 +48,7 @@ void MainWindow::hardcopy_click() {
 
 void MainWindow::optionen_click() {
   if (optionen_ == nullptr) {
-    optionen_ = new OptionenFenster(st_, optionen_datei(st_.dateien.spiele), [this] { aktualisieren(); }, this);
+    optionen_ = new OptionenFenster(st_, orte_.optionen, [this] { aktualisieren(); }, this);
     optionen_->abschnitt_anfuegen(new WortlistenAbschnitt(*finder_, optionen_));
   }
   optionen_->oeffnen();
@@ -74,7 +65,7 @@ void MainWindow::hilfe_click() {
 }
 
 void MainWindow::info_click() {
-  if (info_ == nullptr) info_ = new InfoFenster(st_.dateien.spiele, this);
+  if (info_ == nullptr) info_ = new InfoFenster(orte_.spiele, this);
   info_->oeffnen();
 }
 
@@ -95,7 +86,7 @@ Importwahl MainWindow::importwahl() {
   return {[this]() -> std::optional<std::filesystem::path> {
             aktualisieren();  // the answer to the save question shows before the file dialog opens
             const QString datei =
-                QFileDialog::getOpenFileName(this, QStringLiteral("Partie importieren"), qpfad(st_.dateien.spiele),
+                QFileDialog::getOpenFileName(this, QStringLiteral("Partie importieren"), qpfad(orte_.spiele),
                                              QStringLiteral("GCG-Partien (*.gcg);;Alle Dateien (*)"));
             if (datei.isEmpty()) return std::nullopt;
             return fspfad(datei);
