@@ -1,7 +1,7 @@
 #pragma once
-// Undo and redo. The shell records the game before every step the player takes (a drag, a double click, a button,
-// a menu command, a typed letter); undo brings back the game before the latest step, redo the one after it.
-// Loading a game and "Neues Spiel" empty the history; saving is no step.
+// Undo and redo. The game is recorded before every step the player takes (a drag, a double click, a button, a menu
+// command, a typed letter; each command says whether it is one, see Schritte); undo brings back the game before the
+// latest step, redo the one after it. Loading a game and "Neues Spiel" empty the history; saving is no step.
 
 #include <cstddef>
 #include <deque>
