@@ -13,9 +13,10 @@ Weiter speichern_nachfragen(Spielstand& st, Dialoge& dialoge) {
   return Weiter::halt;
 }
 
-void neu_Click(Spielstand& st, Dialoge& dialoge) {
-  if (speichern_nachfragen(st, dialoge) == Weiter::halt) return;
+Weiter neu_Click(Spielstand& st, Dialoge& dialoge) {
+  if (speichern_nachfragen(st, dialoge) == Weiter::halt) return Weiter::halt;
   neues_spiel_aufbauen(st);
+  return Weiter::ja;
 }
 
 void neues_spiel_aufbauen(Spielstand& st) {

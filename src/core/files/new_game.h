@@ -14,8 +14,9 @@ inline constexpr const char* kSichernFrage = "Sollte das derzeitige Brett noch g
 // the calling command; No lets it go on. Either answer counts the board as saved.
 Weiter speichern_nachfragen(Spielstand& st, Dialoge& dialoge);
 
-// "Neues Spiel": after the save question, an empty board and rack, a full bag and empty lists.
-void neu_Click(Spielstand& st, Dialoge& dialoge);
+// "Neues Spiel": after the save question, an empty board and rack, a full bag and empty lists. Weiter::halt when the
+// player chose to save first (the save panel is open instead and the game stays).
+Weiter neu_Click(Spielstand& st, Dialoge& dialoge);
 
 // The new game without the question, as start-up builds it.
 void neues_spiel_aufbauen(Spielstand& st);

@@ -129,6 +129,13 @@ std::optional<Dateifehler> woerterbuch_speichern(Woerterbuch& wb) {
   return std::nullopt;
 }
 
+std::optional<std::string> woerterbuch_bereitstellen(Woerterbuch& wb) {
+  if (wb.gelesen) return std::nullopt;
+  auto meldung = woerterbuch_oeffnen(wb, std::filesystem::path(wb.datei));
+  wb.gelesen = true;
+  return meldung;
+}
+
 void aufnehmen_freigeben(Woerterbuch& wb) { wb.aufnehmen_aktiv = true; }
 
 std::vector<std::string> ansicht_utf8(const Woerterbuch& wb) {

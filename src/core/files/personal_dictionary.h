@@ -25,11 +25,16 @@ struct Woerterbuch {
   std::string Text2;               // "beginnend mit", UTF-8, upper case
   bool aufnehmen_aktiv = true;     // Command1 "gelegte Wörter aufnehmen"
   bool speichern_aktiv = false;    // Command2 "Wörterbuch speichern / Ende"
+  bool gelesen = false;            // the file was read in this run
 };
 
 // First opening in a run: reads the file into a fresh list showing all words. A missing or empty file gives an empty
 // list; a file that is there but cannot be read too, and its German message comes back for the player.
 std::optional<std::string> woerterbuch_oeffnen(Woerterbuch& wb, const std::filesystem::path& datei);
+
+// Its window opened: the first time in a run the list's file is read as woerterbuch_oeffnen reads it; later the
+// list stays as it is, unsaved changes and all.
+std::optional<std::string> woerterbuch_bereitstellen(Woerterbuch& wb);
 
 // Command1: takes the words of the result list (characters 5 to 19 of each entry, up to the first blank after the
 // first character) in upper case into the list, once each. With "nur" selected the view stays empty until the

@@ -1,6 +1,7 @@
 #include "history/verlauf.h"
 
 #include <unordered_set>
+#include <utility>
 
 namespace kw {
 namespace {
@@ -19,6 +20,15 @@ void Verlauf::aufzeichnen(const Spielstand& st) {
 
 void Verlauf::abschliessen(const Spielstand& st) {
   if (!zurueck_.empty() && unveraendert(zurueck_.back(), st)) zurueck_.pop_back();
+}
+
+Schnappschuss Verlauf::vormerken(const Spielstand& st) const { return erfassen(st, letzter(zurueck_)); }
+
+void Verlauf::eintragen(Schnappschuss vorher, const Spielstand& st) {
+  vor_.clear();
+  if (unveraendert(vorher, st)) return;
+  zurueck_.push_back(std::move(vorher));
+  if (zurueck_.size() > grenze_) zurueck_.pop_front();
 }
 
 bool Verlauf::rueckgaengig(Spielstand& st) {

@@ -1,7 +1,7 @@
 #pragma once
-// Undo and redo. The shell records the game before every step the player takes (a drag, a double click, a button,
-// a menu command, a typed letter); undo brings back the game before the latest step, redo the one after it.
-// Loading a game and "Neues Spiel" empty the history; saving is no step.
+// Undo and redo. The game is recorded before every step the player takes (a drag, a double click, a button, a menu
+// command, a typed letter; each command says whether it is one, see Schritte); undo brings back the game before the
+// latest step, redo the one after it. Loading a game and "Neues Spiel" empty the history; saving is no step.
 
 #include <cstddef>
 #include <deque>
@@ -22,6 +22,10 @@ class Verlauf {
   void aufzeichnen(const Spielstand& st);
   // After the step: a step that changed nothing (a refused drop, a beep) is no step and leaves no trace.
   void abschliessen(const Spielstand& st);
+  // The same in two halves, for a caller that learns only afterwards whether it was a step: the game as it is now,
+  // and, after the step, recording that game as aufzeichnen and abschliessen would.
+  Schnappschuss vormerken(const Spielstand& st) const;
+  void eintragen(Schnappschuss vorher, const Spielstand& st);
 
   // "Rückgängig" / "Wiederholen": false when there is nothing to do. Both leave the board unsaved.
   bool rueckgaengig(Spielstand& st);

@@ -14,9 +14,9 @@
 #include "board/platz_widget.h"
 #include "board/qt_dialoge.h"
 #include "board/texte.h"
+#include "commands/start.h"
 #include "engine/word_breakdown.h"
 #include "files/datei_panel.h"
-#include "files/start_exit.h"
 #include "finder/unknown_words.h"
 #include "lists/textliste.h"
 #include "windows/finder_dienst.h"
@@ -53,8 +53,9 @@ MainWindow::MainWindow(Dialoge* dialoge, QWidget* eltern)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::starten(const std::filesystem::path& spiele) {
-  const auto hinweise = programmstart(st_, spiele);
-  finder_->starten(spiele);
+  orte_ = datenorte(spiele);
+  const auto hinweise = spiel_starten(st_, woerterbuch_, orte_);
+  finder_->starten(orte_.spiele);
   aktualisieren();
   // Start-up runs before the window is shown; its notes come once the window is there to own them.
   const auto zeigen = [this, hinweise] {
@@ -72,37 +73,18 @@ void MainWindow::befehl(const std::function<void()>& f) {
   aktualisieren();
 }
 
-void MainWindow::schritt_beginnen() {
-  if (schritt_offen_) return;
-  verlauf_.aufzeichnen(st_);
-  schritt_offen_ = true;
-}
-
-void MainWindow::schritt_beenden() {
-  if (!schritt_offen_) return;
-  verlauf_.abschliessen(st_);
-  schritt_offen_ = false;
-}
-
-void MainWindow::schritt(const std::function<void()>& f) {
-  schritt_beginnen();
-  f();
-  schritt_beenden();
+void MainWindow::ausfuehren(const std::function<Verlaufswirkung()>& f) {
+  schritte_.vorher(st_);
+  schritte_.nachher(st_, f());
   aktualisieren();
 }
 
 void MainWindow::rueckgaengig_click() {
-  schritt_beenden();
-  befehl([&] {
-    if (verlauf_.rueckgaengig(st_)) marke_abgleichen(st_, marke_);
-  });
+  befehl([&] { schritte_.rueckgaengig(st_, marke_); });
 }
 
 void MainWindow::wiederholen_click() {
-  schritt_beenden();
-  befehl([&] {
-    if (verlauf_.wiederholen(st_)) marke_abgleichen(st_, marke_);
-  });
+  befehl([&] { schritte_.wiederholen(st_, marke_); });
 }
 
 PlatzWidget* MainWindow::platz_widget(Ort ort) const {
@@ -157,8 +139,8 @@ void MainWindow::aktualisieren() {
   command2_->setVisible(saeckchen_knopf_sichtbar(st_));
   mnu_sos_->setChecked(st_.sos_markiert);
   command12_->setEnabled(spiel_speichern_aktiv(st_));
-  mnu_rueckgaengig_->setEnabled(verlauf_.kann_rueckgaengig());
-  mnu_wiederholen_->setEnabled(verlauf_.kann_wiederholen());
+  mnu_rueckgaengig_->setEnabled(verlauf().kann_rueckgaengig());
+  mnu_wiederholen_->setEnabled(verlauf().kann_wiederholen());
   for (int i : {kSpeicherpanel, kLadepanel}) panels_[static_cast<std::size_t>(i)]->zeigen(st_.dateien.panel[static_cast<std::size_t>(i)]);
   const QString titel = aus_utf8(st_.titel);
   if (windowTitle() != titel) setWindowTitle(titel);

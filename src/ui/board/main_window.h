@@ -14,7 +14,10 @@
 #include "board/platz_steuerung.h"
 #include "board/proposal_laying.h"
 #include "board/spalten_layout.h"
-#include "history/verlauf.h"
+#include "commands/game_commands.h"
+#include "commands/history_effect.h"
+#include "commands/start.h"
+#include "files/personal_dictionary.h"
 #include "state/spielstand.h"
 
 class QAction;
@@ -66,7 +69,7 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   const Schreibmarke& marke() const { return marke_; }
   // The move finder's word lists and settings.
   FinderDienst& finder() { return *finder_; }
-  const Verlauf& verlauf() const { return verlauf_; }
+  const Verlauf& verlauf() const { return schritte_.verlauf(); }
 
   // PlatzSteuerung: the places' events.
   bool druecken(Ort ort) override;
@@ -97,13 +100,10 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   int knopfbreite() const;
   void menues_anlegen();
   QPushButton* knopf(const char* name, const QString& text, void (MainWindow::*aktion)());
-  // Runs one operation of the core and shows its result.
+  // Runs one operation of the core that leaves the history alone and shows its result.
   void befehl(const std::function<void()>& f);
-  // One step of the player's, undone as a whole: recorded before, closed after (a step that changed nothing leaves
-  // no trace). A drag is one step from the press to the drop.
-  void schritt(const std::function<void()>& f);
-  void schritt_beginnen();
-  void schritt_beenden();
+  // Runs one command of the core, keeps the history as the command's effect says and shows the result.
+  void ausfuehren(const std::function<Verlaufswirkung()>& f);
   void rueckgaengig_click();
   void wiederholen_click();
   void fallen(Ort ziel, Ort quelle);
@@ -111,6 +111,7 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   void in_zwischenablage(const std::string& text);
 
   void neu_click();
+  void knopf_click(Befehl b);
   void buchstaben_ziehen_click();
   void saeckchen_click();
   void spielsituation_click();
@@ -129,6 +130,8 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   void hilfe_click();
   void info_click();
   void gcg_importieren_click();
+  // What an import asks through the platform's dialogs: the file, then up to which move.
+  Importwahl importwahl();
   void zugvorschlaege_click();
   // A proposal chosen in "Zugvorschläge": laid as one step, as if by hand.
   void vorschlag_legen(const std::vector<ZuLegen>& steine);
@@ -164,7 +167,7 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   std::array<DateiPanel*, 2> panels_{};
   // The other windows, made at their first opening.
   OptionenFenster* optionen_ = nullptr;
-  WoerterbuchFenster* woerterbuch_ = nullptr;
+  WoerterbuchFenster* woerterbuch_fenster_ = nullptr;
   HilfeFenster* hilfe_ = nullptr;
   InfoFenster* info_ = nullptr;
   ZugvorschlaegeFenster* zugvorschlaege_ = nullptr;
@@ -185,8 +188,10 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   bool ziehen_laeuft_ = false;
   bool schliessen_erlaubt_ = false;  // "Ende" has asked already
   Schreibmarke marke_;
-  Verlauf verlauf_;
-  bool schritt_offen_ = false;
+  Schritte schritte_;
+  // The personal word list lives as long as the game state; its window only shows it.
+  Woerterbuch woerterbuch_;
+  Datenorte orte_;
 };
 
 }  // namespace kw::ui

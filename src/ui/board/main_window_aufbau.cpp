@@ -340,7 +340,7 @@ void MainWindow::menues_anlegen() {
   mnu_sos_ = bearbeiten->addAction(QStringLiteral("Buchstabe vom Brett wieder lösen"));
   mnu_sos_->setObjectName(QStringLiteral("mnu_sos"));
   mnu_sos_->setCheckable(true);
-  connect(mnu_sos_, &QAction::triggered, this, [this] { schritt([&] { sos_umschalten(st_); }); });
+  connect(mnu_sos_, &QAction::triggered, this, [this] { knopf_click(Befehl::sos); });
 
   auto* hilfe = menuBar()->addMenu(QStringLiteral("?"));
   hilfe->setObjectName(QStringLiteral("mnu_hilfe_menue"));
@@ -349,11 +349,11 @@ void MainWindow::menues_anlegen() {
 
   popup1_ = new QMenu(QStringLiteral("Popup-1"), this);
   popup1_->setObjectName(QStringLiteral("Popup-1"));
-  popup1_->addAction(QStringLiteral("Wort legen"), this, [this] { schritt([&] { wort_legen(st_); }); });
+  popup1_->addAction(QStringLiteral("Wort legen"), this, [this] { knopf_click(Befehl::wort_legen); });
   popup1_->addAction(QStringLiteral("Wort in die Zwischenablage"), this, [this] {
     if (const auto text = wort_fuer_zwischenablage(st_)) in_zwischenablage(*text);
   });
-  popup1_->addAction(QStringLiteral("Wort löschen"), this, [this] { schritt([&] { wort_loeschen(st_, *dialoge_); }); });
+  popup1_->addAction(QStringLiteral("Wort löschen"), this, [this] { knopf_click(Befehl::wort_loeschen); });
 
   popup2_ = new QMenu(QStringLiteral("Popup-2"), this);
   popup2_->setObjectName(QStringLiteral("Popup-2"));
@@ -363,7 +363,7 @@ void MainWindow::menues_anlegen() {
                      [this] { in_zwischenablage(top_10_fuer_zwischenablage(st_)); });
   popup2_->addAction(QStringLiteral("alle in die Zwischenablege"), this,
                      [this] { in_zwischenablage(alle_fuer_zwischenablage(st_)); });
-  popup2_->addAction(QStringLiteral("Liste löschen"), this, [this] { schritt([&] { liste_loeschen(st_); }); });
+  popup2_->addAction(QStringLiteral("Liste löschen"), this, [this] { knopf_click(Befehl::liste_loeschen); });
 }
 
 }  // namespace kw::ui

@@ -4,24 +4,15 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 
-#include "board/bag_rack.h"
 #include "files/file_panels.h"
-#include "board/fixing.h"
 #include "board/main_window.h"
-#include "files/new_game.h"
 #include "board/qt_dialoge.h"
 #include "board/texte.h"
 #include "files/datei_panel.h"
-#include "files/options.h"
 #include "files/optionen_fenster.h"
-#include "files/save_load.h"
 #include "files/start_exit.h"
 #include "files/wortlisten_abschnitt.h"
 #include "files/zug_auswahl_dialog.h"
-#include "gcg/gcg_record.h"
-#include "gcg/gcg_replay.h"
-#include "commands/relay.h"
-#include "commands/take_over.h"
 #include "windows/drucken.h"
 #include "windows/hilfe_fenster.h"
 #include "windows/info_fenster.h"
@@ -32,34 +23,22 @@ namespace kw::ui {
 
 // ---- buttons ----
 
-void MainWindow::neu_click() {
-  // "Neues Spiel" as neu_Click runs it; a new game (not the save panel opened instead) starts a new history.
-  befehl([&] {
-    if (speichern_nachfragen(st_, *dialoge_) == Weiter::halt) return;
-    neues_spiel_aufbauen(st_);
-    verlauf_.leeren();
-    marke_ = Schreibmarke{};
-  });
-}
-void MainWindow::buchstaben_ziehen_click() { schritt([&] { buchstaben_ziehen(st_); }); }
-void MainWindow::saeckchen_click() { schritt([&] { saeckchen_umschalten(st_, *dialoge_); }); }
-void MainWindow::spielsituation_click() { schritt([&] { spielsituation_legen(st_); }); }
-void MainWindow::fixieren_click() { schritt([&] { fixieren(st_); }); }
-void MainWindow::aufraeumen_click() { schritt([&] { aufraeumen(st_); }); }
-void MainWindow::uebernehmen_click() { schritt([&] { wort_uebernehmen(st_, *dialoge_); }); }
-void MainWindow::bereinigen_click() { schritt([&] { liste_bereinigen(st_, *dialoge_); }); }
-void MainWindow::spiel_speichern_click() {
-  std::optional<Dateifehler> fehler;
-  befehl([&] { fehler = Command12_Click(st_); });
-  if (fehler) dialoge_->meldung(fehler->meldung);
-}
+void MainWindow::neu_click() { ausfuehren([&] { return neues_spiel(st_, *dialoge_, marke_); }); }
+void MainWindow::knopf_click(Befehl b) { ausfuehren([&] { return befehl_ausfuehren(st_, *dialoge_, b); }); }
+void MainWindow::buchstaben_ziehen_click() { knopf_click(Befehl::buchstaben_ziehen); }
+void MainWindow::saeckchen_click() { knopf_click(Befehl::saeckchen); }
+void MainWindow::spielsituation_click() { knopf_click(Befehl::spielsituation); }
+void MainWindow::fixieren_click() { knopf_click(Befehl::fixieren); }
+void MainWindow::aufraeumen_click() { knopf_click(Befehl::aufraeumen); }
+void MainWindow::uebernehmen_click() { knopf_click(Befehl::uebernehmen); }
+void MainWindow::bereinigen_click() { knopf_click(Befehl::bereinigen); }
+void MainWindow::spiel_speichern_click() { ausfuehren([&] { return spiel_speichern(st_, *dialoge_); }); }
 
 void MainWindow::speichern_unter_click() { befehl([&] { speichern_vorbereiten(st_.dateien); }); }
 
 void MainWindow::laden_click() {
-  Weiter w = Weiter::halt;
-  befehl([&] { w = l_Command_Click(st_, *dialoge_); });
-  if (w == Weiter::ja && woerterbuch_ != nullptr) woerterbuch_->aufnehmen_freigeben();
+  ausfuehren([&] { return ladepanel_oeffnen(st_, *dialoge_, woerterbuch_); });
+  if (woerterbuch_fenster_ != nullptr) woerterbuch_fenster_->zeigen();
 }
 
 void MainWindow::hardcopy_click() {
@@ -69,15 +48,15 @@ void MainWindow::hardcopy_click() {
 
 void MainWindow::optionen_click() {
   if (optionen_ == nullptr) {
-    optionen_ = new OptionenFenster(st_, optionen_datei(st_.dateien.spiele), [this] { aktualisieren(); }, this);
+    optionen_ = new OptionenFenster(st_, orte_.optionen, [this] { aktualisieren(); }, this);
     optionen_->abschnitt_anfuegen(new WortlistenAbschnitt(*finder_, optionen_));
   }
   optionen_->oeffnen();
 }
 
 void MainWindow::woerterbuch_click() {
-  if (woerterbuch_ == nullptr) woerterbuch_ = new WoerterbuchFenster(st_, st_.dateien.spiele, this);
-  woerterbuch_->oeffnen();
+  if (woerterbuch_fenster_ == nullptr) woerterbuch_fenster_ = new WoerterbuchFenster(st_, woerterbuch_, this);
+  woerterbuch_fenster_->oeffnen();
 }
 
 void MainWindow::hilfe_click() {
@@ -86,7 +65,7 @@ void MainWindow::hilfe_click() {
 }
 
 void MainWindow::info_click() {
-  if (info_ == nullptr) info_ = new InfoFenster(st_.dateien.spiele, this);
+  if (info_ == nullptr) info_ = new InfoFenster(orte_.spiele, this);
   info_->oeffnen();
 }
 
@@ -100,65 +79,34 @@ void MainWindow::zugvorschlaege_click() {
 }
 
 void MainWindow::vorschlag_legen(const std::vector<ZuLegen>& steine) {
-  std::optional<std::string> grund;
-  schritt([&] { grund = kw::vorschlag_legen(st_, *dialoge_, steine); });
-  if (grund) dialoge_->meldung(*grund);
+  ausfuehren([&] { return vorschlag_legen_befehl(st_, *dialoge_, steine); });
+}
+
+Importwahl MainWindow::importwahl() {
+  return {[this]() -> std::optional<std::filesystem::path> {
+            aktualisieren();  // the answer to the save question shows before the file dialog opens
+            const QString datei =
+                QFileDialog::getOpenFileName(this, QStringLiteral("Partie importieren"), qpfad(orte_.spiele),
+                                             QStringLiteral("GCG-Partien (*.gcg);;Alle Dateien (*)"));
+            if (datei.isEmpty()) return std::nullopt;
+            return fspfad(datei);
+          },
+          [this](const gcg::Partie& partie) { return ZugAuswahlDialog::fragen(partie, this); }};
 }
 
 void MainWindow::gcg_importieren_click() {
-  // A game on the board that was never saved is offered for saving first, as before loading.
-  const bool vorher_gesichert = st_.brett_gesichert;
-  Weiter w = Weiter::ja;
-  befehl([&] { w = speichern_nachfragen(st_, *dialoge_); });
-  if (w == Weiter::halt) return;
-  const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Partie importieren"), qpfad(st_.dateien.spiele),
-                                                     QStringLiteral("GCG-Partien (*.gcg);;Alle Dateien (*)"));
-  // "Nein" to the question and then no game imported: the board on screen stays as unsaved as it was.
-  if (datei.isEmpty() || !partie_importieren(fspfad(datei))) befehl([&] { st_.brett_gesichert = vorher_gesichert; });
+  ausfuehren([&] { return gcg_importieren(st_, *dialoge_, marke_, importwahl()); });
   fokus_zurueck(this);
 }
 
 bool MainWindow::partie_importieren(const std::filesystem::path& datei) {
-  const auto gelesen = gcg::gcg_datei_lesen(datei);
-  if (const auto* fehler = std::get_if<Dateifehler>(&gelesen)) {
-    dialoge_->meldung(fehler->meldung);
-    return false;
-  }
-  const auto& partie = std::get<gcg::Partie>(gelesen);
-  const auto bis = ZugAuswahlDialog::fragen(partie, this);
-  if (!bis) return false;
-  std::optional<std::string> fehler;
-  befehl([&] {
-    fehler = gcg::gcg_nachspielen(st_, partie, *bis, gcg::partie_name(partie));
-    if (!fehler) {
-      verlauf_.leeren();
-      marke_ = Schreibmarke{};
-    }
-  });
-  if (fehler) {
-    dialoge_->meldung(*fehler);
-    return false;
-  }
-  if (const auto hinweis = gcg::bank_hinweis(st_, partie, *bis)) dialoge_->meldung(*hinweis);
-  return true;
+  auto wirkung = Verlaufswirkung::keine;
+  ausfuehren([&] { return wirkung = partie_einlesen(st_, *dialoge_, marke_, datei, importwahl()); });
+  return wirkung == Verlaufswirkung::neubeginn;
 }
 
 void MainWindow::panel_ausfuehren(int i) {
-  std::string meldung;
-  befehl([&] {
-    if (i == kSpeicherpanel) {
-      const Gespeichert g = speichern_Click(st_, *dialoge_);
-      if (g.art == Gespeichert::Art::fehler) meldung = g.meldung;
-    } else {
-      const Laden l = kw::laden_Click(st_);
-      if (l.art == Laden::Art::fehler) meldung = l.meldung;
-      if (l.art == Laden::Art::geladen) {
-        verlauf_.leeren();
-        marke_ = Schreibmarke{};
-      }
-    }
-  });
-  if (!meldung.empty()) dialoge_->meldung(meldung);
+  ausfuehren([&] { return kw::panel_ausfuehren(st_, *dialoge_, marke_, i); });
 }
 
 void MainWindow::ende_click() {

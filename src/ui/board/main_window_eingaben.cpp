@@ -12,6 +12,8 @@
 #include "board/main_window.h"
 #include "board/placing.h"
 #include "board/texte.h"
+#include "commands/board_release.h"
+#include "commands/game_commands.h"
 #include "commands/take_over.h"
 
 namespace kw::ui {
@@ -19,44 +21,23 @@ namespace kw::ui {
 // ---- the places' events ----
 
 bool MainWindow::druecken(Ort ort) {
+  schritte_.gedrueckt(st_);
   bool ziehbar = false;
-  schritt_beginnen();
-  befehl([&] {
-    switch (ort.art) {
-      case Ort::Art::brett: ziehbar = brett_druecken(st_, ort.index); break;
-      case Ort::Art::bank: ziehbar = bank_druecken(st_, ort.index); break;
-      case Ort::Art::sack: ziehbar = sack_druecken(st_, ort.index); break;
-    }
-  });
+  befehl([&] { ziehbar = kw::druecken(st_, ort); });
   return ziehbar;
 }
 
 void MainWindow::loslassen(Ort ort, bool gedrueckt_ziehbar) {
   if (ort.art == Ort::Art::brett) {
-    befehl([&] {
-      // A tile pressed and released without moving is dropped back onto its own square.
-      if (gedrueckt_ziehbar) {
-        auf_brett_fallen(st_, *dialoge_, ort.index, ort);
-        kw::ziehen_beendet(st_, ort);
-      }
-      brett_loslassen(st_, ort.index);
-      marke_klicken(st_, marke_, ort.index);
-    });
     setFocus();  // typed letters go to the board
-    brett_klick(st_, *dialoge_, ort.index);
+    brett_losgelassen(st_, *dialoge_, marke_, ort.index, gedrueckt_ziehbar);
   }
-  schritt_beenden();
+  schritte_.nachher(st_, Verlaufswirkung::schritt);
   aktualisieren();
 }
 
 void MainWindow::doppelklick(Ort ort) {
-  schritt([&] {
-    switch (ort.art) {
-      case Ort::Art::brett: brett_doppelklick(st_, ort.index); break;
-      case Ort::Art::bank: bank_doppelklick(st_, ort.index); break;
-      case Ort::Art::sack: sack_doppelklick(st_, ort.index); break;
-    }
-  });
+  ausfuehren([&] { return kw::doppelklick(st_, ort); });
 }
 
 Zeiger MainWindow::zeigen(Ort ort) {
@@ -87,7 +68,7 @@ void MainWindow::ziehen_beendet(Ort quelle) {
   abwurf_.reset();
   if (abwurf) fallen(abwurf->ziel, abwurf->quelle);
   kw::ziehen_beendet(st_, quelle);
-  schritt_beenden();
+  schritte_.nachher(st_, Verlaufswirkung::schritt);
   aktualisieren();
 }
 
@@ -120,26 +101,32 @@ void MainWindow::in_zwischenablage(const std::string& text) {
 // ---- the keyboard ----
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
-  const auto mit = [&](const std::function<void()>& f) {
-    schritt(f);
-    e->accept();
-  };
-  switch (e->key()) {
-    case Qt::Key_Left: return befehl([&] { marke_bewegen(marke_, Pfeil::links); });
-    case Qt::Key_Right: return befehl([&] { marke_bewegen(marke_, Pfeil::rechts); });
-    case Qt::Key_Up: return befehl([&] { marke_bewegen(marke_, Pfeil::hoch); });
-    case Qt::Key_Down: return befehl([&] { marke_bewegen(marke_, Pfeil::runter); });
-    case Qt::Key_Space: return befehl([&] { marke_drehen(marke_); });
-    case Qt::Key_Backspace: return mit([&] { rueckschritt(st_, *dialoge_, marke_); });
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return mit([&] { eingabe(st_, *dialoge_); });
-    case Qt::Key_Escape: return mit([&] { abbrechen(st_, marke_); });
-    default: break;
+  const auto taste = [&]() -> std::optional<Taste> {
+    switch (e->key()) {
+      case Qt::Key_Left: return Taste::links;
+      case Qt::Key_Right: return Taste::rechts;
+      case Qt::Key_Up: return Taste::hoch;
+      case Qt::Key_Down: return Taste::runter;
+      case Qt::Key_Space: return Taste::drehen;
+      case Qt::Key_Backspace: return Taste::rueckschritt;
+      case Qt::Key_Return:
+      case Qt::Key_Enter: return Taste::eingabe;
+      case Qt::Key_Escape: return Taste::abbrechen;
+      default: return std::nullopt;
+    }
+  }();
+  if (taste) {
+    ausfuehren([&] { return taste_druecken(st_, *dialoge_, marke_, *taste); });
+    return e->accept();
   }
   const QString text = e->text();
   if (text.size() == 1 && (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
     bool gelegt = false;
-    schritt([&] { gelegt = buchstabe_tippen(st_, *dialoge_, marke_, nach_utf8(text)); });
+    ausfuehren([&] {
+      const Getippt g = zeichen_tippen(st_, *dialoge_, marke_, nach_utf8(text));
+      gelegt = g.verwendet;
+      return g.wirkung;
+    });
     if (gelegt) return e->accept();
   }
   QMainWindow::keyPressEvent(e);

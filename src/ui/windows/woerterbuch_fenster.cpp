@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <utility>
 
 #include "board/farben.h"
 #include "board/texte.h"
@@ -27,8 +26,13 @@ constexpr auto kTitel = "Mein Wörterbuch";
 
 }  // namespace
 
-WoerterbuchFenster::WoerterbuchFenster(const Spielstand& st, std::filesystem::path spiele, QWidget* eltern)
-    : QWidget(eltern, Qt::Window), st_(st), spiele_(std::move(spiele)) {
+WoerterbuchFenster::WoerterbuchFenster(const Spielstand& st, const std::filesystem::path& spiele, QWidget* eltern)
+    : WoerterbuchFenster(st, eigenes_, eltern) {
+  eigenes_.datei = woerterbuch_datei(spiele);
+}
+
+WoerterbuchFenster::WoerterbuchFenster(const Spielstand& st, Woerterbuch& wb, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), st_(st), wb_(wb) {
   setObjectName(QStringLiteral("Woerterbuch"));
   setWindowTitle(aus_utf8(kTitel));
   setAttribute(Qt::WA_StyledBackground);
@@ -110,11 +114,7 @@ WoerterbuchFenster::WoerterbuchFenster(const Spielstand& st, std::filesystem::pa
 }
 
 void WoerterbuchFenster::oeffnen() {
-  std::optional<std::string> meldung;
-  if (!gelesen_) {
-    meldung = woerterbuch_oeffnen(wb_, woerterbuch_datei(spiele_));
-    gelesen_ = true;
-  }
+  const auto meldung = woerterbuch_bereitstellen(wb_);
   zeigen();
   show();
   raise();

@@ -19,25 +19,27 @@ class Textliste;
 
 class WoerterbuchFenster : public QWidget {
  public:
-  // `st` gives the result list whose words are taken in; `spiele` is the directory of mein_wörterbuch.txt.
-  WoerterbuchFenster(const Spielstand& st, std::filesystem::path spiele, QWidget* eltern = nullptr);
+  // `st` gives the result list whose words are taken in; `wb` is the list shown, which outlives the window.
+  WoerterbuchFenster(const Spielstand& st, Woerterbuch& wb, QWidget* eltern = nullptr);
+  // A window with a list of its own, kept in mein_wörterbuch.txt of the directory `spiele`.
+  WoerterbuchFenster(const Spielstand& st, const std::filesystem::path& spiele, QWidget* eltern = nullptr);
 
   // Shows the window; the first time in a run it reads the file.
   void oeffnen();
+  // Shows the list as it is now.
+  void zeigen();
   // The load panel opened: "gelegte Wörter aufnehmen" may be used again.
   void aufnehmen_freigeben();
 
   const Woerterbuch& woerterbuch() const { return wb_; }
 
  private:
-  void zeigen();
   void aufnehmen();
   void speichern();
 
   const Spielstand& st_;
-  std::filesystem::path spiele_;
-  Woerterbuch wb_;
-  bool gelesen_ = false;
+  Woerterbuch eigenes_;
+  Woerterbuch& wb_;
 
   Textliste* list1_;
   QRadioButton* alle_;

@@ -1,0 +1,17 @@
+#include "commands/start.h"
+
+#include "files/options.h"
+#include "files/start_exit.h"
+
+namespace kw {
+
+Datenorte datenorte(const std::filesystem::path& spiele) {
+  return {spiele, optionen_datei(spiele), woerterbuch_datei(spiele)};
+}
+
+std::vector<std::string> spiel_starten(Spielstand& st, Woerterbuch& woerterbuch, const Datenorte& orte) {
+  woerterbuch.datei = orte.woerterbuch;
+  return programmstart(st, orte.spiele);
+}
+
+}  // namespace kw
