@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "state/spielstand.h"
+#include "state/game_state.h"
 #include "gcg/gcg_check.h"
 #include "gcg/gcg_record.h"
 #include "gcg/gcg_replay.h"

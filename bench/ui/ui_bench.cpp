@@ -12,7 +12,7 @@
 #include "board/bag_rack.h"
 #include "board/main_window.h"
 #include "files/game_file.h"
-#include "speicher.h"
+#include "memory.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cstdlib>
 
 #include "board/main_window.h"
-#include "board/qt_dialoge.h"
-#include "board/texte.h"
-#include "files/anwendung.h"
-#include "files/datei_panel.h"
+#include "board/qt_dialogs.h"
+#include "board/texts.h"
+#include "files/application.h"
+#include "files/file_panel.h"
 #include "files/start_exit.h"
 
 namespace {

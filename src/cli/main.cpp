@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "state/spielstand.h"
+#include "state/game_state.h"
 #include "engine/board_geometry.h"
 #include "engine/cp1252.h"
 #include "files/game_file.h"
 #include "files/start_exit.h"
-#include "gcg_pruefen.h"
-#include "zuege.h"
+#include "gcg_report.h"
+#include "best_moves.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "board/option_choice.h"
 #include "board/placing.h"
 #include "engine/scoring.h"
-#include "fake_dialoge.h"
+#include "fake_dialogs.h"
 #include "lists/result_list.h"
 #include "position.h"
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "rechner_lauf.h"
+#include "scorer_run.h"
 #include "temp_dir.h"
 
 namespace kw {

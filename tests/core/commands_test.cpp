@@ -18,7 +18,7 @@
 #include "commands/history_effect.h"
 #include "commands/start.h"
 #include "engine/scoring.h"
-#include "fake_dialoge.h"
+#include "fake_dialogs.h"
 #include "files/game_file.h"
 #include "files/personal_dictionary.h"
 #include "files/start_exit.h"

@@ -10,8 +10,8 @@
 
 #include "files/file_panels.h"
 #include "engine/scoring.h"
-#include "fake_dialoge.h"
-#include "files/options.h"
+#include "fake_dialogs.h"
+#include "files/options_file.h"
 #include "files/personal_dictionary.h"
 #include "files/save_load.h"
 #include "files/start_exit.h"

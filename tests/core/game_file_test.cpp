@@ -6,7 +6,7 @@
 #include "board/fixing.h"
 #include "board/placing.h"
 #include "engine/scoring.h"
-#include "fake_dialoge.h"
+#include "fake_dialogs.h"
 #include "lists/result_list.h"
 #include "position.h"
 #include "temp_dir.h"

@@ -15,7 +15,7 @@
 #include "gcg/gcg_record.h"
 #include "gcg/gcg_replay.h"
 #include "position.h"
-#include "rechner_lauf.h"
+#include "scorer_run.h"
 #include "temp_dir.h"
 
 namespace kw {

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "fake_dialoge.h"
+#include "fake_dialogs.h"
 
 namespace kw {
 namespace {

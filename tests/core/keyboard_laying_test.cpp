@@ -7,9 +7,9 @@
 #include "board/bag_rack.h"
 #include "board/placing.h"
 #include "engine/word_breakdown.h"
-#include "fake_dialoge.h"
+#include "fake_dialogs.h"
 #include "files/game_file.h"
-#include "history/verlauf.h"
+#include "history/undo_history.h"
 #include "position.h"
 #include "temp_dir.h"
 

@@ -5,7 +5,7 @@
 
 #include "board/fixing.h"
 #include "engine/scoring.h"
-#include "fake_dialoge.h"
+#include "fake_dialogs.h"
 #include "lists/clipboard.h"
 #include "commands/relay.h"
 #include "lists/result_list.h"

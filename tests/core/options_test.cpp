@@ -1,4 +1,4 @@
-#include "files/options.h"
+#include "files/options_file.h"
 
 #include <gtest/gtest.h>
 

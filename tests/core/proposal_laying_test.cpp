@@ -10,7 +10,7 @@
 #include "board/placing.h"
 #include "board/fixing.h"
 #include "engine/word_breakdown.h"
-#include "fake_dialoge.h"
+#include "fake_dialogs.h"
 #include "finder/generator.h"
 #include "finder/word_lists.h"
 #include "position.h"

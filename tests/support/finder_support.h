@@ -16,7 +16,7 @@
 #include "board/placing.h"
 #include "engine/move_log.h"
 #include "engine/scoring.h"
-#include "fake_dialoge.h"
+#include "fake_dialogs.h"
 #include "finder/gaddag.h"
 #include "finder/generator.h"
 #include "position.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/spielstand.h"
+#include "state/game_state.h"
 #include "engine/board_geometry.h"
 #include "engine/cp1252.h"
 #include "engine/move_log.h"

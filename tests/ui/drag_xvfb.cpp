@@ -12,9 +12,9 @@
 #include <QTimer>
 
 #include "board/bag_rack.h"
-#include "board/platz_widget.h"
-#include "fake_dialoge.h"
-#include "fenster_hilfen.h"
+#include "board/place_widget.h"
+#include "fake_dialogs.h"
+#include "window_helpers.h"
 #include "files/game_file.h"
 
 namespace kw::test {

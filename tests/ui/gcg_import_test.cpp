@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "fake_dialoge.h"
-#include "fenster_hilfen.h"
+#include "fake_dialogs.h"
+#include "window_helpers.h"
 
 namespace kw::test {
 namespace {

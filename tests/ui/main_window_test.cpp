@@ -13,10 +13,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "board/blanko_dialog.h"
-#include "board/platz_widget.h"
-#include "fake_dialoge.h"
-#include "fenster_hilfen.h"
+#include "board/blank_dialog.h"
+#include "board/place_widget.h"
+#include "fake_dialogs.h"
+#include "window_helpers.h"
 #include "files/game_file.h"
 
 namespace kw::test {

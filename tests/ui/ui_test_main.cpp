@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "files/anwendung.h"
+#include "files/application.h"
 
 int main(int argc, char** argv) {
 #ifndef KW_ECHTES_FENSTER

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "state/dialoge.h"
+#include "state/dialogs.h"
 #include "board/places.h"
-#include "state/spielstand.h"
+#include "state/game_state.h"
 
 namespace kw {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/dialoge.h"
+#include "state/dialogs.h"
 
 namespace kw {
 

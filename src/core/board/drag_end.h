@@ -2,7 +2,7 @@
 // The end of a drag that started on the board.
 
 #include "board/places.h"
-#include "state/spielstand.h"
+#include "state/game_state.h"
 
 namespace kw {
 

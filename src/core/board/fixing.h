@@ -1,8 +1,8 @@
 #pragma once
 // Fixing the laid tiles, releasing a fixed tile, tidying the board and the game-situation mode.
 
-#include "state/dialoge.h"
-#include "state/spielstand.h"
+#include "state/dialogs.h"
+#include "state/game_state.h"
 
 namespace kw {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Choosing an option takes effect at once; the buttons whose presence depends on the options ask here.
 
-#include "state/spielstand.h"
+#include "state/game_state.h"
 
 namespace kw {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Naming a place of the board, the rack or the bag, as drags and drops carry it, and the counts the rules use.
 
-#include "state/spielstand.h"
+#include "state/game_state.h"
 
 namespace kw {
 

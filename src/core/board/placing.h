@@ -1,9 +1,9 @@
 #pragma once
 // Laying tiles on the board: pressing, dropping and double-clicking board squares.
 
-#include "state/dialoge.h"
+#include "state/dialogs.h"
 #include "board/places.h"
-#include "state/spielstand.h"
+#include "state/game_state.h"
 
 namespace kw {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "state/dialoge.h"
-#include "state/spielstand.h"
+#include "state/dialogs.h"
+#include "state/game_state.h"
 
 namespace kw {
 

@@ -2,9 +2,9 @@
 // The mouse let go over a board square after a press there without a drag: one operation of the player's, whose
 // rule steps run here in their order.
 
-#include "state/dialoge.h"
+#include "state/dialogs.h"
 #include "commands/keyboard_laying.h"
-#include "state/spielstand.h"
+#include "state/game_state.h"
 
 namespace kw {
 

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "state/dialoge.h"
+#include "state/dialogs.h"
 #include "commands/keyboard_laying.h"
 #include "board/places.h"
 #include "board/proposal_laying.h"
-#include "state/spielstand.h"
+#include "state/game_state.h"
 #include "commands/history_effect.h"
 #include "files/personal_dictionary.h"
 #include "gcg/gcg_record.h"

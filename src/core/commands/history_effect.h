@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "commands/keyboard_laying.h"
-#include "state/spielstand.h"
-#include "history/verlauf.h"
+#include "state/game_state.h"
+#include "history/undo_history.h"
 
 namespace kw {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "state/dialoge.h"
-#include "state/spielstand.h"
+#include "state/dialogs.h"
+#include "state/game_state.h"
 #include "engine/board_geometry.h"
 
 namespace kw {

@@ -1,8 +1,8 @@
 #pragma once
 // Laying a listed word again, deleting entries and cleaning the list against the board and rack as they are now.
 
-#include "state/dialoge.h"
-#include "state/spielstand.h"
+#include "state/dialogs.h"
+#include "state/game_state.h"
 
 namespace kw {
 

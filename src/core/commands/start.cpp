@@ -1,6 +1,6 @@
 #include "commands/start.h"
 
-#include "files/options.h"
+#include "files/options_file.h"
 #include "files/start_exit.h"
 
 namespace kw {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "state/spielstand.h"
+#include "state/game_state.h"
 #include "files/personal_dictionary.h"
 
 namespace kw {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "state/dialoge.h"
-#include "state/spielstand.h"
+#include "state/dialogs.h"
+#include "state/game_state.h"
 
 namespace kw {
 

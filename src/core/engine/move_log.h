@@ -1,7 +1,7 @@
 #pragma once
 // The move log `gelegt`: "+" entries for tiles laid in this move, a pending "-" entry for a tile being taken off.
 
-#include "engine/spielbrett.h"
+#include "engine/game_board.h"
 
 namespace kw {
 

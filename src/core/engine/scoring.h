@@ -1,7 +1,7 @@
 #pragma once
 // Scoring the move on the board and totalling the rack.
 
-#include "engine/spielbrett.h"
+#include "engine/game_board.h"
 
 namespace kw {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/spielbrett.h"
+#include "engine/game_board.h"
 
 namespace kw {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Classification of the laid tiles and the four searches that collect the main word and the cross words.
 
-#include "engine/spielbrett.h"
+#include "engine/game_board.h"
 
 namespace kw {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "state/spielstand.h"
+#include "state/game_state.h"
 #include "files/text_file.h"
 
 namespace kw {

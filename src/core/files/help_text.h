@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "state/dialoge.h"
+#include "state/dialogs.h"
 
 namespace kw {
 

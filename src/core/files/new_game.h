@@ -1,8 +1,8 @@
 #pragma once
 // "Neues Spiel" and the question that comes before discarding a changed board.
 
-#include "state/dialoge.h"
-#include "state/spielstand.h"
+#include "state/dialogs.h"
+#include "state/game_state.h"
 
 namespace kw {
 

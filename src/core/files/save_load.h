@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "state/dialoge.h"
+#include "state/dialogs.h"
 #include "files/new_game.h"
-#include "state/spielstand.h"
+#include "state/game_state.h"
 #include "files/game_file.h"
 #include "files/text_file.h"
 

@@ -7,7 +7,7 @@
 
 #include "files/file_panels.h"
 #include "files/game_file.h"
-#include "files/options.h"
+#include "files/options_file.h"
 #include "files/text_file.h"
 
 namespace kw {

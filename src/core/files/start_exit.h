@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "state/dialoge.h"
+#include "state/dialogs.h"
 #include "files/new_game.h"
-#include "state/spielstand.h"
+#include "state/game_state.h"
 
 namespace kw {
 

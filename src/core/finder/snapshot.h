@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/board_geometry.h"
-#include "engine/spielbrett.h"
+#include "engine/game_board.h"
 
 namespace kw::finder {
 

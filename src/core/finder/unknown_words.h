@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/spielbrett.h"
+#include "engine/game_board.h"
 #include "finder/gaddag.h"
 
 namespace kw::finder {

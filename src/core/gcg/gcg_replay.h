@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "state/spielstand.h"
+#include "state/game_state.h"
 #include "gcg/gcg_record.h"
 
 namespace kw::gcg {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/spielstand.h"
+#include "state/game_state.h"
 
 namespace kw {
 

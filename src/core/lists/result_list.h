@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/spielstand.h"
+#include "state/game_state.h"
 
 namespace kw {
 

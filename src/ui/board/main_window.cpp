@@ -9,18 +9,18 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-#include "board/brett_widget.h"
+#include "board/board_widget.h"
 #include "board/option_choice.h"
-#include "board/platz_widget.h"
-#include "board/qt_dialoge.h"
-#include "board/texte.h"
+#include "board/place_widget.h"
+#include "board/qt_dialogs.h"
+#include "board/texts.h"
 #include "commands/start.h"
 #include "engine/word_breakdown.h"
-#include "files/datei_panel.h"
+#include "files/file_panel.h"
 #include "finder/unknown_words.h"
-#include "lists/textliste.h"
-#include "windows/finder_dienst.h"
-#include "windows/zugvorschlaege_fenster.h"
+#include "lists/text_list.h"
+#include "windows/finder_service.h"
+#include "windows/proposals_window.h"
 
 namespace kw::ui {
 namespace {

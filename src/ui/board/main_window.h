@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "commands/keyboard_laying.h"
-#include "board/platz_steuerung.h"
+#include "board/place_events.h"
 #include "board/proposal_laying.h"
-#include "board/spalten_layout.h"
+#include "board/column_layout.h"
 #include "commands/game_commands.h"
 #include "commands/history_effect.h"
 #include "commands/start.h"
 #include "files/personal_dictionary.h"
-#include "state/spielstand.h"
+#include "state/game_state.h"
 
 class QAction;
 class QBoxLayout;

@@ -1,0 +1,33 @@
+#pragma once
+// The core's questions answered by the player: Yes/No boxes, the blank dialog and the system's beep.
+
+#include <QWidget>
+#include <functional>
+
+#include "state/dialogs.h"
+
+namespace kw::ui {
+
+class QtDialoge : public Dialoge {
+ public:
+  // `zeigen` brings the window up to date before a dialog opens: the core asks in the middle of an operation, and
+  // the player answers looking at the state as it is then (a dropped blank already off the rack, on its square).
+  explicit QtDialoge(QWidget* fenster, std::function<void()> zeigen = {})
+      : fenster_(fenster), zeigen_(std::move(zeigen)) {}
+  bool frage(const std::string& titel, const std::string& text, Symbol symbol) override;
+  std::optional<std::string> blankoersatz() override;
+  void piep(int mal) override;
+  void meldung(const std::string& text) override;
+
+ private:
+  void vorher();
+
+  QWidget* fenster_;
+  std::function<void()> zeigen_;
+};
+
+// After a dialog of `fenster` has closed: the window is active and has the keyboard again, so typing and its
+// shortcuts (Ctrl+Z) work at once. Without a window manager nobody else gives the focus back.
+void fokus_zurueck(QWidget* fenster);
+
+}  // namespace kw::ui

@@ -1,0 +1,189 @@
+#include "windows/finder_service.h"
+
+#include <QFileSystemWatcher>
+#include <QTimer>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <set>
+#include <system_error>
+
+#include "files/file_panel.h"
+#include "files/proposal_count.h"
+
+namespace kw::ui {
+
+FinderDienst::FinderDienst(QObject* eltern)
+    : QObject(eltern),
+      anzahl_(kVorschlaegeStandard),
+      waechter_(new QFileSystemWatcher(this)),
+      nachsehen_(new QTimer(this)) {
+  nachsehen_->setSingleShot(true);
+  nachsehen_->setInterval(400);
+  connect(nachsehen_, &QTimer::timeout, this, &FinderDienst::nachsehen);
+  connect(waechter_, &QFileSystemWatcher::fileChanged, nachsehen_, qOverload<>(&QTimer::start));
+  connect(waechter_, &QFileSystemWatcher::directoryChanged, nachsehen_, qOverload<>(&QTimer::start));
+}
+
+FinderDienst::~FinderDienst() {
+  abbrechen_ = true;
+  if (faden_.joinable()) faden_.join();
+}
+
+void FinderDienst::starten(const std::filesystem::path& spiele, const std::filesystem::path& systemliste) {
+  spiele_ = spiele;
+  systemliste_ = systemliste;
+  weitere_.clear();
+  einstellungs_hinweise_.clear();
+  anzahl_hinweis_.reset();
+  anzahl_ = kVorschlaegeStandard;
+  if (!spiele_.empty()) {
+    auto einstellung = finder::listen_einstellung_lesen(finder::listen_einstellung_datei(spiele_));
+    weitere_ = std::move(einstellung.weitere);
+    einstellungs_hinweise_ = std::move(einstellung.hinweise);
+    const auto gelesen = vorschlagsanzahl_lesen(vorschlagsanzahl_datei(spiele_));
+    anzahl_ = gelesen.anzahl;
+    anzahl_hinweis_ = gelesen.hinweis;
+  }
+  quellen_bestimmen();
+  bauen();
+}
+
+std::vector<std::string> FinderDienst::meldungen() const {
+  std::vector<std::string> m = einstellungs_hinweise_;
+  if (anzahl_hinweis_) m.push_back(*anzahl_hinweis_);
+  if (wortschatz_) {
+    const auto listen = wortschatz_->bericht.meldungen();
+    m.insert(m.end(), listen.begin(), listen.end());
+  }
+  if (!bau_meldung_.empty()) m.push_back(bau_meldung_);
+  return m;
+}
+
+namespace {
+
+// What a player is told when a setting could not be stored.
+std::optional<std::string> gespeichert(const std::filesystem::path& spiele,
+                                       const std::function<std::optional<Dateifehler>()>& schreiben) {
+  if (spiele.empty()) {
+    return "Ohne ein Verzeichnis Spiele kann die Einstellung nicht gespeichert werden; sie gilt bis zum Ende des "
+           "Programms.";
+  }
+  if (auto f = schreiben()) return f->meldung;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> FinderDienst::weitere_setzen(std::vector<std::filesystem::path> weitere) {
+  weitere_ = std::move(weitere);
+  auto meldung = gespeichert(spiele_, [&] {
+    return finder::listen_einstellung_schreiben(finder::listen_einstellung_datei(spiele_), weitere_);
+  });
+  quellen_bestimmen();
+  bauen();
+  return meldung;
+}
+
+std::optional<std::string> FinderDienst::anzahl_setzen(int anzahl) {
+  anzahl_ = std::clamp(anzahl, 1, kVorschlaegeHoechstens);
+  anzahl_hinweis_.reset();
+  auto meldung =
+      gespeichert(spiele_, [&] { return vorschlagsanzahl_schreiben(vorschlagsanzahl_datei(spiele_), anzahl_); });
+  emit geaendert();
+  return meldung;
+}
+
+void FinderDienst::quellen_bestimmen() {
+  quellen_ = finder::aktive_quellen(spiele_, weitere_, systemliste_);
+  beobachten();
+}
+
+void FinderDienst::bauen() {
+  gebaut_aus_ = stempel();
+  if (faden_.joinable()) {
+    // The running build is for lists that are no longer current: stop it, and start again once it has ended.
+    abbrechen_ = true;
+    nochmal_ = true;
+    return;
+  }
+  abbrechen_ = false;
+  fortschritt_ = 0;
+  faden_ = std::thread([this, quellen = quellen_, daten = spiele_] {
+    int gemeldet = -1;
+    const auto fortschritt = [&](int p) {
+      if (p == gemeldet) return;
+      gemeldet = p;
+      QMetaObject::invokeMethod(this, [this, p] {
+        fortschritt_ = p;
+        emit geaendert();
+      }, Qt::QueuedConnection);
+    };
+    finder::Bereitstellung b;
+    try {
+      b = finder::wortschatz_bereitstellen(quellen, daten, fortschritt, &abbrechen_);
+    } catch (const std::exception&) {
+      // Out of memory or the like: the program goes on with the vocabulary it has.
+      b.cache_meldung = "Der Wortschatz konnte nicht aufgebaut werden; die Zugvorschläge bleiben bei den bisherigen "
+                        "Wortlisten.";
+    }
+    QMetaObject::invokeMethod(this, [this, b = std::move(b)]() mutable { fertig(std::move(b)); }, Qt::QueuedConnection);
+  });
+  emit geaendert();
+}
+
+void FinderDienst::fertig(finder::Bereitstellung b) {
+  faden_.join();
+#ifdef __GLIBC__
+  // Reading the lists and building the graph took far more memory than the graph keeps; the worker's heap would
+  // otherwise hold on to it for the rest of the run.
+  malloc_trim(0);
+#endif
+  const bool neu = b.wortschatz != nullptr;
+  if (neu) wortschatz_ = std::move(b.wortschatz);
+  if (neu || !b.cache_meldung.empty()) bau_meldung_ = std::move(b.cache_meldung);
+  if (nochmal_) {
+    nochmal_ = false;
+    bauen();
+  } else {
+    emit geaendert();
+  }
+  if (neu) emit wortschatz_neu();
+}
+
+std::vector<FinderDienst::Stempel> FinderDienst::stempel() const {
+  std::vector<Stempel> s;
+  for (const auto& q : quellen_) {
+    std::error_code ec;
+    Stempel st;
+    st.groesse = std::filesystem::file_size(q.datei, ec);
+    st.da = !ec;
+    if (st.da) st.zeit = std::filesystem::last_write_time(q.datei, ec);
+    s.push_back(st);
+  }
+  return s;
+}
+
+void FinderDienst::beobachten() {
+  if (const auto alt = waechter_->files() + waechter_->directories(); !alt.isEmpty()) waechter_->removePaths(alt);
+  // The files themselves, and their folders: a list saved by replacing its file is a new file to the watcher.
+  std::set<std::filesystem::path> pfade;
+  for (const auto& q : quellen_) {
+    std::error_code ec;
+    if (std::filesystem::exists(q.datei, ec)) pfade.insert(q.datei);
+    if (std::filesystem::is_directory(q.datei.parent_path(), ec)) pfade.insert(q.datei.parent_path());
+  }
+  QStringList liste;
+  for (const auto& p : pfade) liste << qpfad(p);
+  if (!liste.isEmpty()) waechter_->addPaths(liste);
+}
+
+void FinderDienst::nachsehen() {
+  beobachten();
+  if (stempel() != gebaut_aus_) bauen();
+}
+
+}  // namespace kw::ui

@@ -1,0 +1,88 @@
+#pragma once
+// The window "Zugvorschläge": the best moves for the tiles in play on the board as it is, best first: position, word
+// (a blank's letter small), points and the tiles left. It follows the board: after every change the proposals are
+// computed again on a worker thread, and while that takes noticeably long the list is shown as out of date. "Legen"
+// or a double click lays the chosen move as one step of the player's; taking it into the result list is the main
+// window's own command. Not modal.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/proposal_laying.h"
+#include "state/game_state.h"
+#include "finder/proposal.h"
+#include "finder/snapshot.h"
+#include "finder/vocabulary.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+template <typename T>
+class QFutureWatcher;
+
+namespace kw::ui {
+
+class FinderDienst;
+
+class ZugvorschlaegeFenster : public QWidget {
+  Q_OBJECT
+ public:
+  // `legen` lays the tiles as one step; `uebernehmen` is "Wort in Top-Liste übernehmen".
+  ZugvorschlaegeFenster(const Spielstand& st, FinderDienst& dienst,
+                        std::function<void(const std::vector<ZuLegen>&)> legen, std::function<void()> uebernehmen,
+                        QWidget* eltern = nullptr);
+
+  // Shows the window in front of the others.
+  void oeffnen();
+  // The board may have changed: the proposals are computed again when the position is not the one shown.
+  void brett_geaendert();
+
+  // What the list shows, and whether it belongs to the board as it is.
+  const std::vector<finder::Vorschlag>& vorschlaege() const { return vorschlaege_; }
+  bool aktuell() const { return !laufend_ && !gewuenscht_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  struct Auftrag {
+    finder::Stellung stellung;
+    std::shared_ptr<const finder::Wortschatz> wortschatz;
+    int anzahl = 0;
+    bool operator==(const Auftrag& b) const;
+  };
+
+  // A computation runs on a worker thread with its own copies; a window closed meanwhile drops its result.
+  void starten(Auftrag a);
+  void fertig();
+  void zeigen(std::vector<finder::Vorschlag> v);
+  void zustand_zeigen();
+  void legen_click();
+
+  const Spielstand& st_;
+  FinderDienst& dienst_;
+  std::function<void(const std::vector<ZuLegen>&)> legen_;
+
+  std::vector<finder::Vorschlag> vorschlaege_;
+  std::optional<Auftrag> gezeigt_;     // what the list shows
+  std::optional<Auftrag> laufend_;     // being computed
+  std::optional<Auftrag> gewuenscht_;  // the board changed again meanwhile: next
+  bool veraltet_ = false;              // the list waits noticeably long for its new proposals
+  bool platziert_ = false;             // placed beside the main window at its first opening
+
+  QLabel* listen_;
+  QLabel* meldungen_;
+  QProgressBar* fortschritt_;
+  QLabel* hinweis_;
+  QTableWidget* tabelle_;
+  QPushButton* legen_knopf_;
+  QTimer* geduld_;
+  QFutureWatcher<std::vector<finder::Vorschlag>>* wache_;
+};
+
+}  // namespace kw::ui

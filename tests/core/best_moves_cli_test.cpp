@@ -1,0 +1,107 @@
+// kachelwort-rechner --zuege, run as a player would run it.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/cp1252.h"
+#include "files/game_file.h"
+#include "finder/generator.h"
+#include "finder_support.h"
+#include "scorer_run.h"
+#include "temp_dir.h"
+
+namespace kw {
+namespace {
+
+using test::starte;
+
+class Zugvorschlaege : public test::MitVerzeichnis {
+ protected:
+  void SetUp() override {
+    MitVerzeichnis::SetUp();
+    woerter_ = test::kunstwoerter(21, 3000);
+    std::string text;
+    for (const auto& w : woerter_) text += cp1252::nach_utf8(w) + "\n";
+    schreibe(pfad("liste.txt"), text);
+  }
+  std::vector<std::string> woerter_;
+};
+
+// The lines are the core's proposals for the game file, best first, the points as the last field.
+TEST_F(Zugvorschlaege, ZeigtDieBestenZuegeDerSpieldatei) {
+  const std::string spiel = std::string(KW_TESTDATEN) + "/laufendes_spiel.txt";
+  Spielstand st;
+  ASSERT_EQ(laden_Click(st, spiel, "x").art, Laden::Art::geladen);
+  const auto alle = finder::vorschlaege(*finder::Wortgraph::bauen(woerter_), finder::stellung_aus(st), 0);
+  ASSERT_GT(alle.size(), 30u);
+  auto zeilen = [&](std::size_t n) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) {
+      text += finder::position_text(alle[i]) + " " + finder::wort_utf8(alle[i]) + " " + std::to_string(alle[i].punkte) +
+              "\n";
+    }
+    return text;
+  };
+  const std::string liste = " --liste " + pfad("liste.txt").string();
+  const auto lauf = starte("--zuege " + spiel + liste + " --anzahl 0");
+  EXPECT_EQ(lauf.status, 0);
+  EXPECT_EQ(lauf.ausgabe, zeilen(alle.size()));
+  // Twenty without --anzahl; options in any order.
+  EXPECT_EQ(starte(liste + " --zuege " + spiel).ausgabe, zeilen(20));
+  EXPECT_EQ(starte("--zuege " + spiel + " --anzahl 3" + liste).ausgabe, zeilen(3));
+}
+
+TEST_F(Zugvorschlaege, FehlerUndAufrufe) {
+  const std::string spiel = std::string(KW_TESTDATEN) + "/laufendes_spiel.txt";
+  const std::string liste = " --liste " + pfad("liste.txt").string();
+  schreibe(pfad("binaer.bin"), std::string("HAUS\0\1\2\n", 8));
+  struct Fall {
+    std::string argumente;
+    int status;
+    std::string meldung;
+  };
+  const Fall faelle[] = {
+      {"--zuege " + spiel + liste + " --liste " + pfad("fehlt.txt").string(), 1,
+       "„" + pfad("fehlt.txt").string() + "“ gibt es nicht"},
+      {"--zuege " + pfad("fehlt.txt").string() + liste, 1, "kann nicht gelesen werden"},
+      {"--zuege " + spiel + " --liste " + pfad("fehlt.txt").string(), 1,
+       "Keine Wortliste enthält ein brauchbares Wort"},
+      {"--zuege " + spiel + liste + " --liste " + pfad("binaer.bin").string(), 1, "ist keine Textdatei"},
+      {"--zuege", 2, "„--zuege“ braucht einen Wert"},
+      {liste.substr(1), 2, "unbekannte Option „--liste“"},  // without --zuege the scorer's own options
+      {"--zuege " + spiel + " --anzahl zwei", 2, "--anzahl erwartet eine Zahl"},
+      {"--zuege " + spiel + " --anzahl -1", 2, "--anzahl erwartet eine Zahl"},
+      {"--zuege " + spiel + " " + spiel, 2, "unerwartetes Argument"},
+      {"--zuege --help", 0, "--anzahl N"},
+  };
+  for (const auto& f : faelle) {
+    const auto lauf = starte(f.argumente);
+    EXPECT_EQ(lauf.status, f.status) << f.argumente << "\n" << lauf.ausgabe;
+    EXPECT_NE(lauf.ausgabe.find(f.meldung), std::string::npos) << f.argumente << "\n" << lauf.ausgabe;
+  }
+  // The missing list is told, the moves of the other list still come.
+  const auto lauf = starte("--zuege " + spiel + liste + " --liste " + pfad("fehlt.txt").string() + " --anzahl 1");
+  EXPECT_EQ(lauf.status, 1);
+  Spielstand st;
+  ASSERT_EQ(laden_Click(st, spiel, "x").art, Laden::Art::geladen);
+  const auto beste = finder::vorschlaege(*finder::Wortgraph::bauen(woerter_), finder::stellung_aus(st), 1).at(0);
+  EXPECT_NE(lauf.ausgabe.find(finder::position_text(beste) + " " + finder::wort_utf8(beste) + " " +
+                              std::to_string(beste.punkte) + "\n"),
+            std::string::npos)
+      << lauf.ausgabe;
+  EXPECT_NE(starte("--help").ausgabe.find("--zuege DATEI"), std::string::npos);
+}
+
+TEST_F(Zugvorschlaege, ErsterZugMitWenigerAlsSiebenSteinen) {
+  Spielstand st;
+  test::auf_die_bank(st, "HAUS");
+  ASSERT_FALSE(spielstand_schreiben(st, pfad("vier.txt")));
+  const auto lauf = starte("--zuege " + pfad("vier.txt").string() + " --liste " + pfad("liste.txt").string());
+  EXPECT_EQ(lauf.status, 0);
+  EXPECT_NE(lauf.ausgabe.find("Der erste Zug zählt erst, wenn genau sieben Steine"), std::string::npos) << lauf.ausgabe;
+  EXPECT_EQ(lauf.ausgabe.find("waagrecht"), std::string::npos) << lauf.ausgabe;
+}
+
+}  // namespace
+}  // namespace kw
