@@ -9,7 +9,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "board/main_window.h"
+#include "main/main_window.h"
 #include "files/game_file.h"
 #include "finder/word_sources.h"
 #include "memory.h"

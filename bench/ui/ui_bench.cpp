@@ -10,7 +10,7 @@
 #include <string>
 
 #include "board/bag_rack.h"
-#include "board/main_window.h"
+#include "main/main_window.h"
 #include "files/game_file.h"
 #include "memory.h"
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "board/main_window.h"
+#include "main/main_window.h"
 #include "board/qt_dialogs.h"
 #include "board/texts.h"
 #include "files/application.h"

@@ -18,7 +18,7 @@
 #include "fake_dialogs.h"
 #include "window_helpers.h"
 #include "files/game_file.h"
-#include "files/word_lists_section.h"
+#include "windows/word_lists_section.h"
 #include "finder/generator.h"
 #include "finder/word_sources.h"
 #include "temp_dir.h"

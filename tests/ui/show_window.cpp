@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "board/main_window.h"
+#include "main/main_window.h"
 #include "files/application.h"
 #include "files/game_file.h"
 

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "board/main_window.h"
+#include "main/main_window.h"
 
 namespace kw::test {
 

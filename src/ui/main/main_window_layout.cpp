@@ -25,7 +25,7 @@
 #include "lists/clipboard.h"
 #include "commands/relay.h"
 #include "board/colours.h"
-#include "board/main_window.h"
+#include "main/main_window.h"
 #include "board/tile_painting.h"
 #include "files/file_panel.h"
 #include "lists/list_font.h"

@@ -1,4 +1,4 @@
-#include "files/word_lists_section.h"
+#include "windows/word_lists_section.h"
 
 #include <QDir>
 #include <QFileDialog>

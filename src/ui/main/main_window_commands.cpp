@@ -5,13 +5,13 @@
 #include <QFileDialog>
 
 #include "files/file_panels.h"
-#include "board/main_window.h"
+#include "main/main_window.h"
 #include "board/qt_dialogs.h"
 #include "board/texts.h"
 #include "files/file_panel.h"
 #include "files/options_window.h"
 #include "files/start_exit.h"
-#include "files/word_lists_section.h"
+#include "windows/word_lists_section.h"
 #include "files/move_choice_dialog.h"
 #include "windows/printing.h"
 #include "windows/help_window.h"

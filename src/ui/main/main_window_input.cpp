@@ -9,7 +9,7 @@
 
 #include "board/bag_rack.h"
 #include "board/drag_end.h"
-#include "board/main_window.h"
+#include "main/main_window.h"
 #include "board/placing.h"
 #include "board/texts.h"
 #include "commands/board_release.h"

@@ -1,4 +1,4 @@
-#include "board/main_window.h"
+#include "main/main_window.h"
 
 #include <QAction>
 #include <QCheckBox>
