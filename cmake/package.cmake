@@ -17,5 +17,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # ("Ja", "Nein") are loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# The system German word list gives the move proposals their words.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, wngerman")
 include(CPack)
