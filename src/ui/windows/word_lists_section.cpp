@@ -35,6 +35,9 @@ const char* art_text(finder::Quellenart art) {
 WortlistenAbschnitt::WortlistenAbschnitt(FinderDienst& dienst, QWidget* eltern)
     : QGroupBox(QStringLiteral("Wortlisten"), eltern), dienst_(dienst) {
   setObjectName(QStringLiteral("Wortlisten"));
+  // The only titled frame of the options window: its title in white above the frame, as the main window's frames.
+  setStyleSheet(QStringLiteral("QGroupBox#Wortlisten { color: white; font-weight: bold; margin-top: 1.2em; }"
+                               "QGroupBox#Wortlisten::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
   auto* spalte = new QVBoxLayout(this);
   auto* erklaerung = new QLabel(
       QStringLiteral("Die Zugvorschläge kennen die Wörter dieser Listen. Eine Liste ist eine Textdatei mit einem "
