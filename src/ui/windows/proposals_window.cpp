@@ -146,7 +146,7 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
     brett_geaendert();
   });
 
-  resize(520, 560);
+  resize(420, 560);  // narrow enough to leave most of the board in sight on a small screen
   zustand_zeigen();
 }
 
