@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <sstream>
 
@@ -11,6 +12,13 @@
 
 namespace kw {
 namespace {
+
+// The seed of the random word list and games: fixed, unless KW_ZUFALL_SAAT names another, so that fresh positions
+// can be compared by hand (ctest with the variable set) while the suite stays repeatable.
+unsigned saat(unsigned vorgabe) {
+  const char* s = std::getenv("KW_ZUFALL_SAAT");
+  return s != nullptr ? static_cast<unsigned>(std::strtoul(s, nullptr, 10)) : vorgabe;
+}
 
 using finder::Vorschlag;
 using finder::Wortgraph;
@@ -57,7 +65,7 @@ std::map<test::Zugschluessel, int> finder_zuege(const Wortgraph& g, const Spiels
 class Zugfinder : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const auto w = test::kunstwoerter(7, 2500);
+    const auto w = test::kunstwoerter(saat(7), 2500);
     woerter_ = new std::unordered_set<std::string>(w.begin(), w.end());
     graph_ = new Wortgraph(*Wortgraph::bauen(w));
   }
@@ -73,7 +81,7 @@ Wortgraph* Zugfinder::graph_ = nullptr;
 
 // A few hundred positions of games played at random, the empty board and racks with one or two blanks among them.
 TEST_F(Zugfinder, FindetGenauDieZuegeDesBruteForceFindersMitIhrenPunkten) {
-  std::mt19937 zufall(2024);
+  std::mt19937 zufall(saat(2024));
   int stellungen = 0, mit_blanko = 0, zuege = 0;
   for (int partie = 0; partie < 12; ++partie) {
     for (const auto& st : test::zufallsstellungen(*graph_, zufall, 25)) {
@@ -92,7 +100,7 @@ TEST_F(Zugfinder, FindetGenauDieZuegeDesBruteForceFindersMitIhrenPunkten) {
 }
 
 TEST_F(Zugfinder, JederVorschlagVonHandGelegtZeigtSeinePunkte) {
-  std::mt19937 zufall(99);
+  std::mt19937 zufall(saat(99));
   int gelegt = 0;
   for (int partie = 0; partie < 4; ++partie) {
     for (const auto& st : test::zufallsstellungen(*graph_, zufall, 25)) {
