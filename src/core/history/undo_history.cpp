@@ -31,23 +31,23 @@ void Verlauf::eintragen(Schnappschuss vorher, const Spielstand& st) {
   if (zurueck_.size() > grenze_) zurueck_.pop_front();
 }
 
-bool Verlauf::rueckgaengig(Spielstand& st) {
-  if (zurueck_.empty()) return false;
-  vor_.push_back(erfassen(st, &zurueck_.back()));
-  zurueckspielen(zurueck_.back(), st);
-  zurueck_.pop_back();
+namespace {
+
+// Undo and redo are one move between the two stacks: the state now goes onto `nach`, the top of `von` comes back.
+bool umschichten(std::deque<Schnappschuss>& von, std::deque<Schnappschuss>& nach, Spielstand& st) {
+  if (von.empty()) return false;
+  nach.push_back(erfassen(st, &von.back()));
+  zurueckspielen(von.back(), st);
+  von.pop_back();
   st.brett_gesichert = false;
   return true;
 }
 
-bool Verlauf::wiederholen(Spielstand& st) {
-  if (vor_.empty()) return false;
-  zurueck_.push_back(erfassen(st, &vor_.back()));
-  zurueckspielen(vor_.back(), st);
-  vor_.pop_back();
-  st.brett_gesichert = false;
-  return true;
-}
+}  // namespace
+
+bool Verlauf::rueckgaengig(Spielstand& st) { return umschichten(zurueck_, vor_, st); }
+
+bool Verlauf::wiederholen(Spielstand& st) { return umschichten(vor_, zurueck_, st); }
 
 void Verlauf::leeren() {
   zurueck_.clear();
