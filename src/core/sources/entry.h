@@ -1,0 +1,33 @@
+#pragma once
+// One word as a word source writes it, before the finder normalises it: the spelling as the source has it (UTF-8,
+// capitals as written, a trailing dot kept) and what the source says about the word. Every reader of this folder
+// hands its words on one by one in this form, so none of them holds a whole source in memory.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace kw::sources {
+
+enum class Wortart : std::uint8_t {
+  unbekannt,   // the source says nothing about it
+  substantiv,
+  verb,
+  adjektiv,
+  sonstiges,   // adverbs, interjections, particles, letters' names, ...
+  eigenname,   // first names, places, brands
+  abkuerzung,  // abbreviations and acronyms
+};
+
+enum class Genus : std::uint8_t { unbekannt, maskulin, feminin, neutrum, plural };
+
+struct Eintrag {
+  std::string wort;  // UTF-8 as the source spells it
+  Wortart art = Wortart::unbekannt;
+  Genus genus = Genus::unbekannt;  // nouns only
+};
+
+// Where a reader hands its words.
+using Eintragsziel = std::function<void(const Eintrag&)>;
+
+}  // namespace kw::sources
