@@ -3,6 +3,7 @@
 // capitals as written, a trailing dot kept) and what the source says about the word. Every reader of this folder
 // hands its words on one by one in this form, so none of them holds a whole source in memory.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +26,13 @@ struct Eintrag {
   std::string wort;  // UTF-8 as the source spells it
   Wortart art = Wortart::unbekannt;
   Genus genus = Genus::unbekannt;  // nouns only
+};
+
+// What a reader tells of its source.
+struct Quellbericht {
+  bool gelesen = false;        // the file was there and could be read
+  std::size_t eintraege = 0;   // words handed on
+  std::string meldung;         // German, naming the file (and the line); empty when all went well
 };
 
 // Where a reader hands its words.
