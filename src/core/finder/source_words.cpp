@@ -255,7 +255,10 @@ std::optional<Wortbestand> wortbestand_sammeln(const std::vector<Lesequelle>& qu
     const bool woerterbuch = quelle.rolle == Quellrolle::woerterbuch;
     auto bericht = quelle.lesen(
         [&](const sources::Eintrag& e) {
-          const auto wort = wort_normalisieren(e.wort, true);
+          // "vgl." is the word VGL written as an abbreviation.
+          std::string_view roh = e.wort;
+          if (roh.ends_with('.')) roh.remove_suffix(1);
+          const auto wort = wort_normalisieren(roh, true);
           if (!wort) return;
           std::uint16_t m = 0;
           if (quelle.rolle == Quellrolle::namen) {
