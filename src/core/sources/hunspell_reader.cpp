@@ -81,21 +81,28 @@ Quellbericht hunspell_lesen(const std::filesystem::path& aff, const std::filesys
   const auto affixe = affixdatei_lesen(aff, bericht.meldung);
   if (!affixe) return bericht;
 
-  // The spelling checker refuses a word the .dic marks as forbidden, whichever stem's rules would give it.
+  const Affixentfalter entfalter(*affixe);
+  // The spelling checker refuses a word the .dic marks as forbidden, and every form of it, whichever other stem's
+  // rules would give it too (weißmachen/dDIXY beside weißmachen/nDIXY).
   Wortmenge verbotene;
   Zeilenfehler vorlauf;
   if (affixe->verboten.any()) {
     const bool da = stammzeilen(dic, bericht.meldung, vorlauf, [&](std::size_t, const std::string& zeile) {
       const auto z = dic_zeile(zeile);
-      if (z && (flagmenge(z->flags) & affixe->verboten).any()) {
-        if (auto t = hunspell_text(z->stamm, affixe->utf8)) verbotene.insert(std::move(*t));
+      if (!z || !(flagmenge(z->flags) & affixe->verboten).any()) return true;
+      const auto stamm = hunspell_text(z->stamm, affixe->utf8);
+      if (!stamm) return true;
+      verbotene.insert(*stamm);
+      std::string flags;
+      for (const char f : z->flags) {
+        if (!affixe->verboten.test(static_cast<unsigned char>(f))) flags += f;
       }
+      entfalter.entfalten(*stamm, flags, [&](std::u32string_view f, bool) { verbotene.emplace(f); });
       return true;
     });
     if (!da) return bericht;
   }
 
-  const Affixentfalter entfalter(*affixe);
   Zeilenfehler fehler;
   bool abgebrochen = false;
   std::size_t staemme = 0;
