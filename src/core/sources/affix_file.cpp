@@ -1,8 +1,9 @@
 #include "sources/affix_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <sstream>
+#include <utility>
 
 #include "sources/hunspell_text.h"
 
@@ -52,7 +53,7 @@ class Leser {
     return false;
   }
 
-  bool ein_flag(std::string_view wort, Flagmenge& ziel, const char* wozu) {
+  bool ein_flag(std::string_view wort, Flagmenge& ziel, std::string_view wozu) {
     if (wort.size() != 1) return fehler(std::string(wozu) + " braucht ein Flag aus einem Zeichen");
     ziel.reset();
     ziel.set(static_cast<unsigned char>(wort[0]));
@@ -87,10 +88,16 @@ class Leser {
       datei_.ganz_abtrennen = true;
       return true;
     }
-    if (a == "FORBIDDENWORD") return w.size() > 1 ? ein_flag(w[1], datei_.verboten, "FORBIDDENWORD") : fehler("FORBIDDENWORD ohne Flag");
-    if (a == "ONLYINCOMPOUND") return w.size() > 1 ? ein_flag(w[1], datei_.nur_in_komposita, "ONLYINCOMPOUND") : fehler("ONLYINCOMPOUND ohne Flag");
-    if (a == "NEEDAFFIX" || a == "PSEUDOROOT") return w.size() > 1 ? ein_flag(w[1], datei_.braucht_affix, "NEEDAFFIX") : fehler("NEEDAFFIX ohne Flag");
-    if (a == "CIRCUMFIX") return w.size() > 1 ? ein_flag(w[1], datei_.zirkumfix, "CIRCUMFIX") : fehler("CIRCUMFIX ohne Flag");
+    const std::pair<std::string_view, Flagmenge*> sonderflags[] = {
+        {"FORBIDDENWORD", &datei_.verboten},   {"ONLYINCOMPOUND", &datei_.nur_in_komposita},
+        {"NEEDAFFIX", &datei_.braucht_affix},  {"PSEUDOROOT", &datei_.braucht_affix},
+        {"CIRCUMFIX", &datei_.zirkumfix},
+    };
+    for (const auto& [name, ziel] : sonderflags) {
+      if (a != name) continue;
+      if (w.size() < 2) return fehler(std::string(name) + " ohne Flag");
+      return ein_flag(w[1], *ziel, name);
+    }
     if (a == "PFX" || a == "SFX") return block(w, ein);
     return true;  // what only suggestions and compounds need
   }
@@ -172,8 +179,7 @@ Flagmenge flagmenge(std::string_view flags) {
 std::optional<Affixdatei> affixdatei_lesen(const std::filesystem::path& datei, std::string& meldung) {
   std::ifstream ein(datei, std::ios::binary);
   if (!ein) {
-    meldung = std::filesystem::exists(datei) ? datei.string() + " lässt sich nicht öffnen"
-                                             : datei.string() + " nicht gefunden";
+    meldung = datei.string() + (std::filesystem::exists(datei) ? " lässt sich nicht öffnen" : " nicht gefunden");
     return std::nullopt;
   }
   return Leser(datei.string()).lesen(ein, meldung);

@@ -52,7 +52,7 @@ template <typename F>
 bool stammzeilen(const std::filesystem::path& dic, std::string& meldung, Zeilenfehler& fehler, F&& je_zeile) {
   std::ifstream ein(dic, std::ios::binary);
   if (!ein) {
-    meldung = std::filesystem::exists(dic) ? dic.string() + " lässt sich nicht öffnen" : dic.string() + " nicht gefunden";
+    meldung = dic.string() + (std::filesystem::exists(dic) ? " lässt sich nicht öffnen" : " nicht gefunden");
     return false;
   }
   std::string zeile;
