@@ -49,7 +49,7 @@ TEST_F(HunspellLeser, StammTraegtWortartAndereFormenKeine) {
       "SET UTF-8\nSFX D Y 1\nSFX D 0 d n\nSFX X Y 1\nSFX X t st t\nSFX S Y 1\nSFX S 0 s .\n"
       "SFX F Y 1\nSFX F 0 in .\nSFX T Y 1\nSFX T 0 es .\nSFX A Y 1\nSFX A 0 e .\n";
   std::vector<Eintrag> e;
-  lesen(aff, "6\nkämpfen/DX\nabbricht/X\nLehrer/FS\nHaus/T\nklug/A\nHerzen/SD\n", &e);
+  lesen(aff, "8\nkämpfen/DX\nabbricht/X\nLehrer/FS\nHaus/T\nklug/A\nHerzen/SD\naufzuheitern/D\nBottnische/Am\n", &e);
   const auto art = [&](const std::string& w) {
     const auto it = std::find_if(e.begin(), e.end(), [&](const Eintrag& x) { return x.wort == w; });
     EXPECT_NE(it, e.end()) << w;
@@ -63,8 +63,15 @@ TEST_F(HunspellLeser, StammTraegtWortartAndereFormenKeine) {
   EXPECT_EQ(art("Haus"), std::pair(Wortart::substantiv, Genus::unbekannt));
   EXPECT_EQ(art("klug"), std::pair(Wortart::unbekannt, Genus::unbekannt));
   EXPECT_EQ(art("Herzen"), std::pair(Wortart::substantiv, Genus::unbekannt));
+  EXPECT_EQ(art("aufzuheitern"), std::pair(Wortart::unbekannt, Genus::unbekannt));
+  EXPECT_EQ(art("Bottnische"), std::pair(Wortart::unbekannt, Genus::unbekannt));
 
   EXPECT_EQ(hunspell_infinitiv("anstreichen", "DIX"), "anstreichen");
+  EXPECT_EQ(hunspell_infinitiv("geschehen", "D"), "geschehen");
+  EXPECT_EQ(hunspell_infinitiv("bezuschussen", "DIXY"), "bezuschussen");
+  EXPECT_EQ(hunspell_infinitiv("aufzuheitern", "D"), "aufheitern");
+  EXPECT_EQ(hunspell_infinitiv("zuzuordnen", "D"), "zuordnen");
+  EXPECT_EQ(hunspell_infinitiv("begossen", "AWX"), std::nullopt);
   EXPECT_EQ(hunspell_infinitiv("abbricht", "X"), std::nullopt);
   EXPECT_EQ(hunspell_infinitiv("ging", "VZ"), std::nullopt);
   EXPECT_EQ(hunspell_infinitiv("Herzen", "SW"), std::nullopt);
