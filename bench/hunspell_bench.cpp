@@ -38,7 +38,8 @@ void BM_hunspell_entfalten(benchmark::State& state) {
 }
 BENCHMARK(BM_hunspell_entfalten)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Once, untimed in spirit: how many different words the forms make, and what the stems are.
+// One run for the figures: the different words the forms make once normalised, and the stems taken as verbs and
+// nouns (its time includes the counting).
 void BM_hunspell_woerter_zaehlen(benchmark::State& state) {
   if (!frami_da()) {
     state.SkipWithError("Paket hunspell-de-de-frami nicht installiert: übersprungen");
