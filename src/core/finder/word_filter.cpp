@@ -41,7 +41,9 @@ Befund befund(const sources::Eintrag& e, bool woerterbuch, bool trennt_namen) {
     const auto lead = static_cast<unsigned char>(w[i]);
     std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     n = std::min(n, w.size() - i);
-    const Fall f = fall(w.substr(i, n));
+    Fall f = fall(w.substr(i, n));
+    // The capital I of "LehrerIn", "LehrerInnen" is no acronym's.
+    if (!erstes && (w.substr(i) == "In" || w.substr(i) == "Innen")) f = Fall::klein;
     if (f == Fall::klein) alle_gross = false;
     if (f == Fall::gross && !erstes) gross_danach = true;
     if (erstes && f == Fall::klein) b.klein = true;

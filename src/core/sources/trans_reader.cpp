@@ -1,5 +1,6 @@
 #include "sources/trans_reader.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -57,8 +58,16 @@ void eintraege_der_zeile(std::string_view deutsch, std::string_view englisch,
   for (std::size_t a = 0; a < abschnitte.size(); ++a) {
     std::vector<Posten> posten;
     for (const auto item : teilen(abschnitte[a], ';')) {
-      // "versetzen / anreichern / sättigen": alternatives, each an item.
-      for (const auto teil : teilen(item, " / ")) posten.push_back(zerlegen(teil));
+      // "versetzen / anreichern / sättigen": alternatives, each an item (in a sentence it divides no words).
+      const auto teile = teilen(item, " / ");
+      const bool woerter = std::all_of(teile.begin(), teile.end(), [](std::string_view t) {
+        return wort_des_postens(zerlegen(t).text).has_value();
+      });
+      if (!woerter) {
+        posten.push_back(zerlegen(item));
+        continue;
+      }
+      for (const auto teil : teile) posten.push_back(zerlegen(teil));
     }
     // Verbs and adjectives name their part of speech once, after the last item; nouns each their own gender.
     Wortangabe gemeinsam;
@@ -73,7 +82,8 @@ void eintraege_der_zeile(std::string_view deutsch, std::string_view englisch,
         if (ein_wort(abk)) geben(abk, Wortangabe{Wortart::abkuerzung, Genus::unbekannt});
       }
       auto wort = wort_des_postens(p.text);
-      if (!wort) continue;
+      // Abbreviations stand between slashes; a word with a full stop ends an example sentence.
+      if (!wort || wort->ends_with('.')) continue;
       Wortangabe angabe = p.angabe ? *p.angabe : gemeinsam;
       // Places and people stand without gender, and their translation is capitalised.
       if (a == 0 && ohne_angaben && gross(*wort) && !satzzeichen_am_ende(p.text) && gross(englisch)) {
