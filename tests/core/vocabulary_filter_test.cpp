@@ -10,6 +10,7 @@
 #include "finder/generated_forms.h"
 #include "finder/source_words.h"
 #include "finder/word_lists.h"
+#include "judge/word_judge.h"
 
 namespace kw {
 namespace {
@@ -192,6 +193,36 @@ TEST(ErzeugteFormen, VierRegelnUndIhreGrenzen) {
     finder::formen_bilden(*finder::wort_normalisieren(f.lemma, true), f.art, f.genus,
                           [&](std::string_view form, Bildungsregel) { formen.insert(cp1252::nach_utf8(form)); });
     EXPECT_EQ(formen, f.formen) << f.lemma;
+  }
+}
+
+}  // namespace
+}  // namespace kw
+
+namespace kw {
+namespace {
+
+TEST(Wortrichter, BekanntUnbekanntUndWarum) {
+  const auto bestand = finder::wortbestand_sammeln(quellen(), {});
+  ASSERT_TRUE(bestand);
+  struct Fall {
+    std::string eingabe;
+    bool bekannt;
+    std::string text;
+  };
+  const Fall faelle[] = {
+      {"Gaul", true, "GAUL: bekannt (ngerman, trans-de-en)"},
+      {" sing ", true, "SING: bekannt (erzeugte Formen: Befehlsform)"},
+      {"vgl.", false, "VGL: unbekannt, vom Filter entfernt: Abkürzung (in ngerman, hunspell)"},
+      {"Björn", false, "BJÖRN: unbekannt, vom Filter entfernt: Eigenname (in ngerman, hunspell, wikdict)"},
+      {"BND", true, "BND: bekannt (mein_wörterbuch.txt, ngerman)"},
+      {"xqz", false, "XQZ: unbekannt, in keiner Wortquelle"},
+      {"zu lang für ein Wort", false, "„zu lang für ein Wort“: kein Wort (2 bis 15 Buchstaben)"},
+  };
+  for (const auto& f : faelle) {
+    const auto u = judge::pruefen(*bestand, f.eingabe);
+    EXPECT_EQ(u.bekannt, f.bekannt) << f.eingabe;
+    EXPECT_EQ(judge::text(u), f.text) << f.eingabe;
   }
 }
 
