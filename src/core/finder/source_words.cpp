@@ -109,45 +109,15 @@ std::string text(const Schluessel& s) {
   return std::string(bytes.data(), static_cast<std::size_t>(std::find(bytes.begin(), bytes.end(), '\0') - bytes.begin()));
 }
 
-// One source's word as read, before all sources are judged together.
-struct Satz {
-  Schluessel wort;
-  std::uint16_t merkmale;
-  std::uint8_t quelle;
-  std::uint8_t lemma;  // for the generated forms: the Bildungsregel bits
-};
-
-bool vor(const Satz& a, const Satz& b) {
-  if (a.wort != b.wort) return a.wort < b.wort;
-  return a.quelle < b.quelle;
-}
-
-// Sorts and merges the records of one word and source.
-void verdichten(std::vector<Satz>& saetze) {
-  std::sort(saetze.begin(), saetze.end(), vor);
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < saetze.size(); ++i) {
-    if (n > 0 && saetze[n - 1].wort == saetze[i].wort && saetze[n - 1].quelle == saetze[i].quelle) {
-      saetze[n - 1].merkmale |= saetze[i].merkmale;
-      saetze[n - 1].lemma |= saetze[i].lemma;
-    } else {
-      saetze[n++] = saetze[i];
-    }
-  }
-  saetze.resize(n);
-}
-
 // All that the sources say about one word.
 struct Sammelwort {
   Schluessel wort;
-  std::uint32_t quellen = 0;  // sources of words (not name witnesses)
+  std::uint32_t quellen = 0;   // bit q: source q gives it (name witnesses are no sources of words)
   std::uint16_t merkmale = 0;  // of the sources that are filtered
   std::uint8_t lemma = 0;
-  std::uint8_t erzeugt = 0;
+  std::uint8_t erzeugt = 0;    // bit r: Bildungsregel r made it
   bool spieler = false;
-  bool gefiltert = false;  // a source that is filtered knows it
-  bool namensliste_gross = false;
-  bool namensliste_klein = false;
+  bool gefiltert = false;      // a source that is filtered knows it
   bool name_englisch = false;
   Filterregel regel = Filterregel::keine;
 
@@ -158,13 +128,67 @@ struct Sammelwort {
   }
 };
 
-// An English list writes names, and only names, with a capital, and foreign names without umlauts (Bjorn for
-// Björn).
-void englische_namen(std::vector<Sammelwort>& woerter) {
-  const auto name = [](const Sammelwort& w) { return w.namensliste_gross && !w.namensliste_klein; };
-  for (auto& w : woerter) {
-    w.name_englisch = name(w);
-    std::string ohne = text(w.wort);
+// The words of all sources, found by a hash of their key while the sources are read: every source hands on each
+// word many times, and no list of all its readings is kept.
+class Sammlung {
+ public:
+  Sammelwort& eintragen(const Schluessel& s) {
+    if (2 * (woerter_.size() + 1) > tabelle_.size()) vergroessern();
+    auto i = platz(s);
+    if (tabelle_[i] == 0) {
+      woerter_.push_back(Sammelwort{s});
+      tabelle_[i] = static_cast<std::uint32_t>(woerter_.size());
+    }
+    return woerter_[tabelle_[i] - 1];
+  }
+  const Sammelwort* finden(const Schluessel& s) const {
+    if (tabelle_.empty()) return nullptr;
+    const auto i = platz(s);
+    return tabelle_[i] == 0 ? nullptr : &woerter_[tabelle_[i] - 1];
+  }
+  std::vector<Sammelwort>& woerter() { return woerter_; }
+
+ private:
+  static std::size_t streuung(const Schluessel& s) {
+    const std::uint64_t h = (s.hoch ^ (s.tief * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+    return static_cast<std::size_t>(h ^ (h >> 31));
+  }
+  // The slot holding `s`, or the empty one where it belongs.
+  std::size_t platz(const Schluessel& s) const {
+    const std::size_t maske = tabelle_.size() - 1;
+    for (std::size_t i = streuung(s) & maske;; i = (i + 1) & maske) {
+      if (tabelle_[i] == 0 || woerter_[tabelle_[i] - 1].wort == s) return i;
+    }
+  }
+  void vergroessern() {
+    tabelle_.assign(std::max<std::size_t>(1024, tabelle_.size() * 2), 0);
+    for (std::size_t w = 0; w < woerter_.size(); ++w) tabelle_[platz(woerter_[w].wort)] = static_cast<std::uint32_t>(w + 1);
+  }
+
+  std::vector<Sammelwort> woerter_;
+  std::vector<std::uint32_t> tabelle_;  // index + 1 into woerter_, 0: free
+};
+
+// The words an English list writes only with a capital, sorted.
+class EnglischeNamen {
+ public:
+  void eintragen(const Schluessel& s, bool gross) { gelesen_.push_back({s, gross}); }
+  // Once the list is read: a word it also writes in small letters is no name.
+  void fertig() {
+    std::sort(gelesen_.begin(), gelesen_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < gelesen_.size();) {
+      std::size_t j = i;
+      bool nur_gross = true;
+      for (; j < gelesen_.size() && gelesen_[j].first == gelesen_[i].first; ++j) nur_gross = nur_gross && gelesen_[j].second;
+      if (nur_gross) namen_.push_back(gelesen_[i].first);
+      i = j;
+    }
+    std::vector<std::pair<Schluessel, bool>>().swap(gelesen_);
+  }
+  // An English list writes foreign names without umlauts (Bjorn for Björn).
+  bool name(const Schluessel& s) const {
+    if (std::binary_search(namen_.begin(), namen_.end(), s)) return true;
+    std::string ohne = text(s);
     bool umlaut = false;
     for (char& c : ohne) {
       if (c == '\xC4' || c == '\xD6' || c == '\xDC') {
@@ -172,35 +196,62 @@ void englische_namen(std::vector<Sammelwort>& woerter) {
         umlaut = true;
       }
     }
-    if (!umlaut || w.name_englisch) continue;
-    const auto s = schluessel(ohne);
-    const auto it = std::lower_bound(woerter.begin(), woerter.end(), s,
-                                     [](const Sammelwort& a, const Schluessel& b) { return a.wort < b; });
-    w.name_englisch = it != woerter.end() && it->wort == s && name(*it);
+    return umlaut && std::binary_search(namen_.begin(), namen_.end(), schluessel(ohne));
   }
-}
+
+ private:
+  std::vector<std::pair<Schluessel, bool>> gelesen_;
+  std::vector<Schluessel> namen_;
+};
 
 // An English list writes surnames such as Mannes or Garnes with a capital; a word that is a noun the filter keeps
 // plus an ending of German declension (MANN-ES, SIEL-EN, BÖRDE-N) is that noun's form, no name.
-void flexionen_behalten(std::vector<Sammelwort>& woerter) {
-  const auto finden = [&](std::string_view wort) -> const Sammelwort* {
-    const auto s = schluessel(wort);
-    const auto it = std::lower_bound(woerter.begin(), woerter.end(), s,
-                                     [](const Sammelwort& a, const Schluessel& b) { return a.wort < b; });
-    return it != woerter.end() && it->wort == s ? &*it : nullptr;
-  };
-  for (auto& w : woerter) {
+void flexionen_behalten(Sammlung& sammlung) {
+  for (auto& w : sammlung.woerter()) {
     if (w.regel != Filterregel::eigenname || (w.merkmale & kName) != 0) continue;
     const std::string wort = text(w.wort);
     for (const std::string_view endung : {"S", "ES", "E", "N", "EN"}) {
       if (!wort.ends_with(endung)) continue;
-      const auto* stamm = finden(std::string_view(wort).substr(0, wort.size() - endung.size()));
+      const auto* stamm = sammlung.finden(schluessel(std::string_view(wort).substr(0, wort.size() - endung.size())));
       if (stamm != nullptr && stamm->regel == Filterregel::keine && (stamm->lemma & kSubstantiv) != 0) {
         w.regel = Filterregel::keine;
         break;
       }
     }
   }
+}
+
+// The forms of the lemmas the filter keeps (no genitive of a name), as words of the source `quelle`.
+std::size_t formen_erzeugen(Sammlung& sammlung, std::uint8_t quelle) {
+  std::size_t formen = 0;
+  auto& woerter = sammlung.woerter();
+  const std::size_t bekannt = woerter.size();  // new forms are appended while the known words are walked
+  for (std::size_t i = 0; i < bekannt; ++i) {
+    if (woerter[i].lemma == 0 || woerter[i].regel != Filterregel::keine) continue;
+    const std::string lemma_text = text(woerter[i].wort);
+    const std::uint8_t lemma_art = woerter[i].lemma;
+    const auto bilden = [&](Wortart art, Genus genus) {
+      formen_bilden(lemma_text, art, genus, [&](std::string_view form, Bildungsregel r) {
+        auto& w = sammlung.eintragen(schluessel(form));
+        if ((w.quellen >> quelle & 1u) == 0) ++formen;
+        w.quellen |= std::uint32_t{1} << quelle;
+        w.gefiltert = true;
+        // A form of a lemma the filter kept is a plain word, and no name.
+        w.merkmale |= static_cast<std::uint16_t>(kNormal | kSchlicht | kWortart | kGewoehnlich |
+                                                 (art == Wortart::verb ? kKlein : 0));
+        w.erzeugt |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(r));
+      });
+    };
+    if (lemma_art & kVerb) bilden(Wortart::verb, Genus::unbekannt);
+    // Masculine and neuter take the same -S; only a masculine in -E would not.
+    if (lemma_art & kNeutrum) {
+      bilden(Wortart::substantiv, Genus::neutrum);
+    } else if (lemma_art & kMaskulin) {
+      bilden(Wortart::substantiv, Genus::maskulin);
+    }
+    if (lemma_art & kPlural) bilden(Wortart::substantiv, Genus::plural);
+  }
+  return formen;
 }
 
 }  // namespace
@@ -247,12 +298,13 @@ std::optional<Wortbestand> wortbestand_sammeln(const std::vector<Lesequelle>& qu
   const auto abgebrochen = [&] { return abbrechen != nullptr && abbrechen->load(std::memory_order_relaxed); };
   Wortbestand bestand;
   const std::size_t anzahl = std::min<std::size_t>(quellen.size(), 31);
-  std::vector<Satz> alle;
+  Sammlung sammlung;
+  EnglischeNamen namen;
   for (std::size_t q = 0; q < anzahl; ++q) {
     if (fortschritt) fortschritt(q);
     const auto& quelle = quellen[q];
-    std::vector<Satz> saetze;
     const bool woerterbuch = quelle.rolle == Quellrolle::woerterbuch;
+    const auto bit = std::uint32_t{1} << q;
     auto bericht = quelle.lesen(
         [&](const sources::Eintrag& e) {
           // "vgl." is the word VGL written as an abbreviation.
@@ -260,107 +312,46 @@ std::optional<Wortbestand> wortbestand_sammeln(const std::vector<Lesequelle>& qu
           if (roh.ends_with('.')) roh.remove_suffix(1);
           const auto wort = wort_normalisieren(roh, true);
           if (!wort) return;
-          std::uint16_t m = 0;
           if (quelle.rolle == Quellrolle::namen) {
-            m = e.art == Wortart::eigenname ? kName : kKlein;
-          } else if (quelle.rolle != Quellrolle::spieler) {
-            m = merkmale(befund(e, woerterbuch, quelle.trennt_namen));
+            namen.eintragen(schluessel(*wort), e.art == Wortart::eigenname);
+            return;
           }
-          saetze.push_back(Satz{schluessel(*wort), m, static_cast<std::uint8_t>(q), lemma(e)});
+          auto& w = sammlung.eintragen(schluessel(*wort));
+          w.quellen |= bit;
+          if (quelle.rolle == Quellrolle::spieler) {
+            w.spieler = true;
+            return;
+          }
+          w.gefiltert = true;
+          w.merkmale |= merkmale(befund(e, woerterbuch, quelle.trennt_namen));
+          w.lemma |= lemma(e);
         },
         abbrechen);
     if (abgebrochen()) return std::nullopt;
-    verdichten(saetze);
-    alle.insert(alle.end(), saetze.begin(), saetze.end());
     bestand.quellen.push_back(Quellergebnis{quelle.name, quelle.rolle, std::move(bericht), 0, {}});
   }
-  std::sort(alle.begin(), alle.end(), vor);
+  namen.fertig();
 
-  std::vector<Sammelwort> woerter;
-  for (const Satz& s : alle) {
-    if (woerter.empty() || woerter.back().wort != s.wort) woerter.push_back(Sammelwort{s.wort});
-    auto& w = woerter.back();
-    switch (quellen[s.quelle].rolle) {
-      case Quellrolle::namen:
-        w.namensliste_gross = w.namensliste_gross || (s.merkmale & kName) != 0;
-        w.namensliste_klein = w.namensliste_klein || (s.merkmale & kKlein) != 0;
-        break;
-      case Quellrolle::spieler:
-        w.quellen |= std::uint32_t{1} << s.quelle;
-        w.spieler = true;
-        break;
-      default:
-        w.quellen |= std::uint32_t{1} << s.quelle;
-        w.gefiltert = true;
-        w.merkmale |= s.merkmale;
-        w.lemma |= s.lemma;
-        break;
-    }
+  auto& woerter = sammlung.woerter();
+  for (auto& w : woerter) {
+    w.name_englisch = namen.name(w.wort);
+    w.urteilen(einstellung.filtern);
   }
-  std::vector<Satz>().swap(alle);
-  if (abgebrochen()) return std::nullopt;
-
-  englische_namen(woerter);
-  for (auto& w : woerter) w.urteilen(einstellung.filtern);
   if (einstellung.erzeugen && anzahl < 31) {
-    // Forms only of lemmas the filter keeps: no genitive of a name.
-    const auto erzeugt_index = static_cast<std::uint8_t>(bestand.quellen.size());
-    std::vector<Satz> formen;
-    for (const auto& w : woerter) {
-      if (w.lemma == 0 || w.regel != Filterregel::keine) continue;
-      const auto bilden = [&](Wortart art, Genus genus) {
-        formen_bilden(text(w.wort), art, genus, [&](std::string_view form, Bildungsregel r) {
-          // A form of a lemma the filter kept is a plain word, and no name.
-          const auto m = static_cast<std::uint16_t>(kNormal | kSchlicht | kWortart | kGewoehnlich |
-                                                    (art == Wortart::verb ? kKlein : 0));
-          formen.push_back(Satz{schluessel(form), m, erzeugt_index,
-                                static_cast<std::uint8_t>(1u << static_cast<unsigned>(r))});
-        });
-      };
-      if (w.lemma & kVerb) bilden(Wortart::verb, Genus::unbekannt);
-      // Masculine and neuter take the same -S; only a masculine in -E would not.
-      if (w.lemma & kNeutrum) {
-        bilden(Wortart::substantiv, Genus::neutrum);
-      } else if (w.lemma & kMaskulin) {
-        bilden(Wortart::substantiv, Genus::maskulin);
-      }
-      if (w.lemma & kPlural) bilden(Wortart::substantiv, Genus::plural);
-    }
-    verdichten(formen);
-    std::vector<Sammelwort> zusammen;
-    zusammen.reserve(woerter.size() + formen.size() / 4);
-    std::size_t f = 0;
-    for (std::size_t i = 0; i <= woerter.size(); ++i) {
-      // The new forms that sort before the next known word.
-      while (f < formen.size() && (i == woerter.size() || formen[f].wort < woerter[i].wort)) {
-        zusammen.push_back(Sammelwort{formen[f].wort});
-        auto& neu = zusammen.back();
-        neu.quellen = std::uint32_t{1} << erzeugt_index;
-        neu.gefiltert = true;
-        neu.merkmale = formen[f].merkmale;
-        neu.erzeugt = formen[f].lemma;
-        ++f;
-      }
-      if (i == woerter.size()) break;
-      zusammen.push_back(woerter[i]);
-      if (f < formen.size() && formen[f].wort == woerter[i].wort) {
-        auto& w = zusammen.back();
-        w.quellen |= std::uint32_t{1} << erzeugt_index;
-        w.gefiltert = true;
-        w.merkmale |= formen[f].merkmale;
-        w.erzeugt = formen[f].lemma;
-        ++f;
-      }
-    }
-    woerter.swap(zusammen);
+    const auto bekannt = woerter.size();
+    const auto formen = formen_erzeugen(sammlung, static_cast<std::uint8_t>(bestand.quellen.size()));
     bestand.quellen.push_back(Quellergebnis{std::string(kErzeugteFormen), Quellrolle::woerterbuch,
-                                            sources::Quellbericht{true, formen.size(), ""}, 0, {}});
-    for (auto& w : woerter) w.urteilen(einstellung.filtern);
+                                            sources::Quellbericht{true, formen, ""}, 0, {}});
+    for (std::size_t i = 0; i < woerter.size(); ++i) {
+      if (i >= bekannt) woerter[i].name_englisch = namen.name(woerter[i].wort);
+      woerter[i].urteilen(einstellung.filtern);
+    }
   }
-  flexionen_behalten(woerter);
+  if (abgebrochen()) return std::nullopt;
+  flexionen_behalten(sammlung);
 
+  std::sort(woerter.begin(), woerter.end(), [](const Sammelwort& a, const Sammelwort& b) { return a.wort < b.wort; });
   for (const auto& w : woerter) {
-    if (w.quellen == 0) continue;  // only a name witness knows it
     bestand.anhaengen(text(w.wort), Wortherkunft{w.quellen, w.regel, w.erzeugt, w.spieler});
     for (std::size_t q = 0; q < bestand.quellen.size(); ++q) {
       if ((w.quellen >> q & 1u) == 0) continue;
