@@ -41,8 +41,9 @@ class Suche {
         ++blankos_;
         continue;
       }
+      // Laying takes a tile by its capital; a blank that kept its letter can be laid by no proposal.
       const int k = buchstaben_code(stein.buchstabe);
-      if (k == 0) continue;
+      if (k == 0 || gross_buchstabe(k) != stein.buchstabe) continue;
       ++rest_[k];
       wert_[k] = stein.wert;
       noch_da_ |= Buchstabenmenge{1} << k;
@@ -51,7 +52,8 @@ class Suche {
   }
 
   void alle() {
-    if (g_.wurzel() == 0 || s_.bank.empty()) return;
+    // With more tiles in play than a move may lay, laying refuses every tile (hinweis_ohne_zuege says why).
+    if (g_.wurzel() == 0 || s_.bank.empty() || s_.bank.size() > kMaxGelegt) return;
     const auto anker_felder = anker(s_);
     for (const bool waagrecht : {true, false}) {
       waagrecht_ = waagrecht;
