@@ -241,6 +241,14 @@ TEST_F(Wortlisten, BinaerdateiWirdNichtZuEndeGelesen) {
   EXPECT_TRUE(s.woerter.empty());
   EXPECT_NE(s.bericht.listen[0].meldung.find("keine Textdatei"), std::string::npos);
   EXPECT_LT(test::gelesene_bytes() - vorher, 4u << 20);
+
+  // A NUL byte found only after the first piece: the words read before it are taken back too.
+  std::string spaet;
+  for (int i = 0; i < 100000; ++i) spaet += "Haus\n";
+  schreibe(pfad("spaet.bin"), spaet + std::string(1, '\0') + "Baum");
+  const auto t = lesen(finder::nur_diese_quellen({pfad("spaet.bin")}));
+  EXPECT_TRUE(t.woerter.empty());
+  EXPECT_EQ(t.bericht.listen[0].woerter, 0u);
 }
 
 TEST_F(Wortlisten, FortschrittSteigtBis100UndAbbrechenHaeltAn) {

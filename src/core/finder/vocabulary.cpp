@@ -59,7 +59,7 @@ std::string bericht_bytes(const Ladebericht& b) {
   anhaengen(aus, std::uint64_t{b.woerter});
   anhaengen(aus, std::uint64_t{b.listen.size()});
   for (const auto& l : b.listen) {
-    anhaengen(aus, anzeigename(l.datei));
+    anhaengen(aus, std::string_view(l.datei.native()));  // the name's bytes: a display name may stand for several
     anhaengen(aus, static_cast<std::uint64_t>(l.art));
     anhaengen(aus, std::uint64_t{l.gelesen});
     anhaengen(aus, std::uint64_t{l.woerter});
@@ -76,7 +76,7 @@ std::optional<Ladebericht> bericht_lesen(Leser& l) {
   for (std::uint64_t i = 0; i < n && l.ok(); ++i) {
     Listenbericht lb;
     const auto name = l.text();
-    lb.datei = std::filesystem::path(std::u8string(name.begin(), name.end()));
+    lb.datei = std::filesystem::path(std::string(name));
     lb.art = static_cast<Quellenart>(l.zahl() % 3);
     lb.gelesen = l.zahl() != 0;
     lb.woerter = l.zahl();

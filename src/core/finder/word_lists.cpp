@@ -159,6 +159,8 @@ std::optional<Wortsammlung> listen_lesen(const std::vector<Wortquelle>& quellen,
       menge.kuerzen(vorher);
       b.woerter = 0;
       b.uebergangen = 0;
+    } else {
+      leser.ende();
     }
     std::error_code ec;
     if (l.fehler) {
@@ -167,7 +169,6 @@ std::optional<Wortsammlung> listen_lesen(const std::vector<Wortquelle>& quellen,
         b.meldung = l.fehler->meldung + " Die übrigen Listen gelten weiter.";
       }
     } else {
-      leser.ende();
       b.gelesen = true;
       if (l.binaer) {
         b.meldung = genannt(q.datei) +
