@@ -6,11 +6,12 @@
 #include <malloc.h>
 #endif
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
-#include <mutex>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <system_error>
 
