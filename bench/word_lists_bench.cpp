@@ -42,11 +42,11 @@ void BM_viele_listen(benchmark::State& state) {
     benchmark::DoNotOptimize(s);
   }
   state.SetComplexityN(state.range(0));
-  state.counters["us_je_liste"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
-                                                                                  benchmark::Counter::kInvert);
+  state.counters["s_je_liste"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_viele_listen)->RangeMultiplier(4)->Range(1000, 16000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_viele_listen)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_zehn_millionen_zeilen(benchmark::State& state) {
   const auto dir = ordner("zeilen");
