@@ -112,9 +112,17 @@ std::vector<std::string> Ladebericht::meldungen() const {
 }
 
 std::string zusammenfassung(const Ladebericht& bericht) {
-  const auto listen = bericht.gelesene_listen();
+  // The installed sources count when they gave words; a name list gives none.
+  std::size_t pakete = 0;
+  for (const auto& l : bericht.listen) pakete += l.art == Quellenart::paket && l.gelesen && l.woerter > 0;
+  const auto listen = bericht.gelesene_listen() - static_cast<std::size_t>(std::count_if(
+                          bericht.listen.begin(), bericht.listen.end(),
+                          [](const auto& l) { return l.art == Quellenart::paket && l.gelesen; }));
+  const auto quellen = listen + pakete;
+  const char* einzahl = pakete > 0 ? " Quelle" : " Liste";
+  const char* mehrzahl = pakete > 0 ? " Quellen" : " Listen";
   std::string text = mit_tausenderpunkten(bericht.woerter) + (bericht.woerter == 1 ? " Wort" : " Wörter") + " aus " +
-                     mit_tausenderpunkten(listen) + (listen == 1 ? " Liste" : " Listen");
+                     mit_tausenderpunkten(quellen) + (quellen == 1 ? einzahl : mehrzahl);
   if (const auto n = bericht.uebergangen(); n > 0) text += " (" + zeilen_text(n) + " übergangen)";
   return text;
 }
