@@ -89,7 +89,7 @@ std::optional<Ladebericht> bericht_lesen(Leser& l) {
     lb.meldung = std::string(l.text());
     lb.name = std::string(l.text());
     lb.benutzt = l.zahl() != 0;
-    for (auto& n : lb.entfernt) n = l.zahl();
+    for (auto& zahl : lb.entfernt) zahl = l.zahl();
     b.listen.push_back(std::move(lb));
   }
   if (!l.ok()) return std::nullopt;

@@ -106,6 +106,9 @@ std::size_t Ladebericht::uebergangen() const {
 std::vector<std::string> Ladebericht::meldungen() const {
   std::vector<std::string> m;
   for (const auto& l : listen) {
+    // An installed source that is missing or switched off is no fault, nor a line of its file passed over; those
+    // stand in its own report.
+    if (l.art == Quellenart::paket && (!l.benutzt || l.gelesen)) continue;
     if (!l.meldung.empty()) m.push_back(l.meldung);
   }
   return m;

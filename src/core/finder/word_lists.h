@@ -54,7 +54,7 @@ struct Ladebericht {
 
   std::size_t gelesene_listen() const;
   std::size_t uebergangen() const;
-  // The messages of the lists that have one.
+  // The messages of the lists that have one, and of the installed sources that could not be read.
   std::vector<std::string> meldungen() const;
 };
 

@@ -38,6 +38,7 @@ class BrettWidget;
 class DateiPanel;
 class FinderDienst;
 class ZugvorschlaegeFenster;
+class WortPruefenFenster;
 class HilfeFenster;
 class InfoFenster;
 class OptionenFenster;
@@ -133,6 +134,7 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   // What an import asks through the platform's dialogs: the file, then up to which move.
   Importwahl importwahl();
   void zugvorschlaege_click();
+  void wort_pruefen_click();
   // A proposal chosen in "Zugvorschläge": laid as one step, as if by hand.
   void vorschlag_legen(const std::vector<ZuLegen>& steine);
 
@@ -171,6 +173,7 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   HilfeFenster* hilfe_ = nullptr;
   InfoFenster* info_ = nullptr;
   ZugvorschlaegeFenster* zugvorschlaege_ = nullptr;
+  WortPruefenFenster* wort_pruefen_ = nullptr;
   FinderDienst* finder_;
   QAction* mnu_sos_ = nullptr;
   QAction* mnu_rueckgaengig_ = nullptr;

@@ -18,6 +18,7 @@
 #include "windows/info_window.h"
 #include "windows/dictionary_window.h"
 #include "windows/proposals_window.h"
+#include "windows/word_check_window.h"
 
 namespace kw::ui {
 
@@ -76,6 +77,11 @@ void MainWindow::zugvorschlaege_click() {
         [this] { uebernehmen_click(); }, this);
   }
   zugvorschlaege_->oeffnen();
+}
+
+void MainWindow::wort_pruefen_click() {
+  if (wort_pruefen_ == nullptr) wort_pruefen_ = new WortPruefenFenster(*finder_, this);
+  wort_pruefen_->oeffnen();
 }
 
 void MainWindow::vorschlag_legen(const std::vector<ZuLegen>& steine) {
