@@ -62,7 +62,8 @@ TEST(Wortgraph, AusSeinenBoegenWiederhergestelltUndBeschaedigtAbgelehnt) {
 // than they can name is refused with a message rather than built broken.
 TEST(Wortgraph, BoegenBisZurGrenzeUndDarueberAbgelehnt) {
   static_assert(Wortgraph::kHoechstensBoegen >= std::size_t{1} << 27);
-  for (const std::uint64_t ziel : {std::uint64_t{1} << 25, (std::uint64_t{1} << 25) + 7, Wortgraph::kHoechstensBoegen - 1}) {
+  for (const std::uint64_t ziel :
+       {std::uint64_t{1} << 25, (std::uint64_t{1} << 25) + 7, std::uint64_t{Wortgraph::kHoechstensBoegen - 1}}) {
     const Wortgraph::Bogen b = Wortgraph::mit_ziel(27 | 0x20 | 0x40, ziel);
     EXPECT_EQ(Wortgraph::ziel(b), ziel);
     EXPECT_EQ(Wortgraph::buchstabe(b), 27);
@@ -189,7 +190,9 @@ TEST_F(WortschatzCache, GefaelschterCacheMitRichtigerPruefsummeWirdNeuGebaut) {
   };
   // A word of seventeen letters, one node per letter.
   std::vector<B> zu_lang{Wortgraph::mit_ziel(0, 1)};
-  for (std::uint64_t i = 1; i <= 17; ++i) zu_lang.push_back(Wortgraph::mit_ziel(1 | 0x40 | (i == 17 ? 0x20 : 0), i == 17 ? 0 : i + 1));
+  for (std::uint64_t i = 1; i <= 17; ++i) {
+    zu_lang.push_back(Wortgraph::mit_ziel(1 | 0x40 | (i == 17 ? 0x20 : 0), i == 17 ? 0 : i + 1));
+  }
   const std::vector<std::pair<const char*, std::vector<B>>> faelle = {
       {"keine Bögen", {}},
       {"leerer Graph", {0}},
