@@ -64,7 +64,8 @@ TEST(Wortgraph, AusSeinenBoegenWiederhergestelltUndBeschaedigtAbgelehnt) {
 // than they can name is refused with a message rather than built broken.
 TEST(Wortgraph, BoegenBisZurGrenzeUndDarueberAbgelehnt) {
   static_assert(Wortgraph::kHoechstensBoegen >= std::size_t{1} << 27);
-  for (const std::uint64_t ziel : {std::uint64_t{1} << 25, (std::uint64_t{1} << 25) + 7, Wortgraph::kHoechstensBoegen - 1}) {
+  for (const std::uint64_t ziel :
+       {std::uint64_t{1} << 25, (std::uint64_t{1} << 25) + 7, std::uint64_t{Wortgraph::kHoechstensBoegen - 1}}) {
     const Wortgraph::Bogen b = Wortgraph::mit_ziel(27 | 0x20 | 0x40, ziel);
     EXPECT_EQ(Wortgraph::ziel(b), ziel);
     EXPECT_EQ(Wortgraph::buchstabe(b), 27);
@@ -161,6 +162,35 @@ TEST_F(WortschatzCache, BeschaedigterOderFremderCacheWirdNeuGebaut) {
   }
 }
 
+// A list changed between the look-up of the cache and the reading for the graph: the cache holds the graph under
+// the key of the bytes it was built from, so the list as it was before never gets the other words.
+TEST_F(WortschatzCache, GeaenderteListeWaehrendDesLesens) {
+  schreibe(pfad("eigen.txt"), "Extern\n");
+  const auto quellen = finder::nur_diese_quellen({pfad("eigen.txt")});
+  bool geaendert = false;
+  const auto b = finder::wortschatz_bereitstellen(quellen, pfad("daten"), [&](int) {
+    if (!std::exchange(geaendert, true)) schreibe(pfad("eigen.txt"), "Xersten\n");
+  });
+  EXPECT_TRUE(b.wortschatz->graph.enthaelt("XERSTEN"));
+  schreibe(pfad("eigen.txt"), "Extern\n");
+  const auto wieder = finder::wortschatz_bereitstellen(quellen, pfad("daten"));
+  EXPECT_TRUE(wieder.wortschatz->graph.enthaelt("EXTERN"));
+  EXPECT_FALSE(wieder.wortschatz->graph.enthaelt("XERSTEN"));
+}
+
+// Junk in place of the cache is refused after its first bytes, not read whole.
+TEST_F(WortschatzCache, FremdeDateiWirdNachDemKopfAbgelehnt) {
+  bereit();
+  const auto cache = finder::cache_datei(pfad("daten"));
+  schreibe(cache, std::string(4096, 'x'));
+  std::filesystem::resize_file(cache, 200u << 20);  // sparse
+  const auto vorher = test::gelesene_bytes();
+  const auto b = bereit();
+  EXPECT_FALSE(b.wortschatz->aus_cache);
+  // The lists twice (the look-up and the build), the cache's head: far below the junk's size.
+  EXPECT_LT(test::gelesene_bytes() - vorher, 4u << 20);
+}
+
 // Caches whose checksum is right but whose graph no build makes: each is refused and the graph built again. A
 // graph of the right shape is no more than a graph of other lists, which the player could choose as well.
 TEST_F(WortschatzCache, GefaelschterCacheMitRichtigerPruefsummeWirdNeuGebaut) {
@@ -191,7 +221,9 @@ TEST_F(WortschatzCache, GefaelschterCacheMitRichtigerPruefsummeWirdNeuGebaut) {
   };
   // A word of seventeen letters, one node per letter.
   std::vector<B> zu_lang{Wortgraph::mit_ziel(0, 1)};
-  for (std::uint64_t i = 1; i <= 17; ++i) zu_lang.push_back(Wortgraph::mit_ziel(1 | 0x40 | (i == 17 ? 0x20 : 0), i == 17 ? 0 : i + 1));
+  for (std::uint64_t i = 1; i <= 17; ++i) {
+    zu_lang.push_back(Wortgraph::mit_ziel(1 | 0x40 | (i == 17 ? 0x20 : 0), i == 17 ? 0 : i + 1));
+  }
   const std::vector<std::pair<const char*, std::vector<B>>> faelle = {
       {"keine Bögen", {}},
       {"leerer Graph", {0}},
@@ -235,35 +267,6 @@ TEST_F(WortschatzCache, VerknuepfungStattCacheWirdErsetztNichtBeschrieben) {
   }
   EXPECT_EQ(inhalt(pfad("notizen.txt")), "meine Notizen\n");
   EXPECT_FALSE(std::filesystem::exists(pfad("gibt_es_nicht.txt")));
-}
-
-// A list changed between the look-up of the cache and the reading for the graph: the cache holds the graph under
-// the key of the bytes it was built from, so the list as it was before never gets the other words.
-TEST_F(WortschatzCache, GeaenderteListeWaehrendDesLesens) {
-  schreibe(pfad("eigen.txt"), "Extern\n");
-  const auto quellen = finder::nur_diese_quellen({pfad("eigen.txt")});
-  bool geaendert = false;
-  const auto b = finder::wortschatz_bereitstellen(quellen, pfad("daten"), [&](int) {
-    if (!std::exchange(geaendert, true)) schreibe(pfad("eigen.txt"), "Xersten\n");
-  });
-  EXPECT_TRUE(b.wortschatz->graph.enthaelt("XERSTEN"));
-  schreibe(pfad("eigen.txt"), "Extern\n");
-  const auto wieder = finder::wortschatz_bereitstellen(quellen, pfad("daten"));
-  EXPECT_TRUE(wieder.wortschatz->graph.enthaelt("EXTERN"));
-  EXPECT_FALSE(wieder.wortschatz->graph.enthaelt("XERSTEN"));
-}
-
-// Junk in place of the cache is refused after its first bytes, not read whole.
-TEST_F(WortschatzCache, FremdeDateiWirdNachDemKopfAbgelehnt) {
-  bereit();
-  const auto cache = finder::cache_datei(pfad("daten"));
-  schreibe(cache, std::string(4096, 'x'));
-  std::filesystem::resize_file(cache, 200u << 20);  // sparse
-  const auto vorher = test::gelesene_bytes();
-  const auto b = bereit();
-  EXPECT_FALSE(b.wortschatz->aus_cache);
-  // The lists twice (the look-up and the build), the cache's head: far below the junk's size.
-  EXPECT_LT(test::gelesene_bytes() - vorher, 4u << 20);
 }
 
 TEST_F(WortschatzCache, OhneSchreibbarenCacheGehtEsTrotzdem) {

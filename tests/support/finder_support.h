@@ -68,7 +68,8 @@ inline std::map<Zugschluessel, Punkte> als_schluessel(const std::vector<finder::
 // Every move from the rules alone: every line, start square and length; the words of that length that fit the
 // fixed tiles there; the rack's letters matched (every way of spending the blanks); every cross word looked up;
 // the connection and centre rules checked; the points taken from `rechnen` with the tiles laid on a copy.
-inline std::map<Zugschluessel, Punkte> brute_force(const Spielbrett& b, const std::unordered_set<std::string>& woerter) {
+inline std::map<Zugschluessel, Punkte> brute_force(const Spielbrett& b,
+                                                   const std::unordered_set<std::string>& woerter) {
   std::vector<std::vector<std::string>> nach_laenge(16);
   for (const auto& w : woerter) {
     if (w.size() <= 15) nach_laenge[w.size()].push_back(w);

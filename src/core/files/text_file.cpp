@@ -204,7 +204,8 @@ std::optional<Dateifehler> schreiben(const std::filesystem::path& datei, std::st
   struct stat alt {};
   // A link to be replaced counts as no file: the new one gets the mode of a new file and the rename takes the
   // link's place, leaving whatever it named untouched.
-  bool vorhanden = (verknuepfung == Verknuepfung::folgen ? ::stat(ziel.c_str(), &alt) : ::lstat(ziel.c_str(), &alt)) == 0;
+  const bool folgen = verknuepfung == Verknuepfung::folgen;
+  bool vorhanden = (folgen ? ::stat(ziel.c_str(), &alt) : ::lstat(ziel.c_str(), &alt)) == 0;
   if (vorhanden && S_ISLNK(alt.st_mode)) {
     vorhanden = false;
     alt = {};

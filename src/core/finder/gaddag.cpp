@@ -214,44 +214,40 @@ std::optional<Wortgraph> Wortgraph::bauen(const std::vector<std::string>& woerte
       codes[w][i] = static_cast<std::uint8_t>(buchstaben_code(woerter[w][i]));
     }
   }
-  Bauer bauer(std::min(hoechstens_boegen, kHoechstensBoegen));
+  const std::size_t grenze = std::min(hoechstens_boegen, kHoechstensBoegen);
+  Bauer bauer(grenze);
   std::vector<Schluessel> pfade;
-  for (int x = 1; x <= kBuchstaben; ++x) {
-    if (abgebrochen(abbrechen)) return std::nullopt;
-    pfade.clear();
-    for (std::size_t w = 0; w < woerter.size(); ++w) {
-      const auto& c = codes[w];
-      const std::size_t n = std::min<std::size_t>(woerter[w].size(), 15);
-      for (std::size_t i = 0; i < n; ++i) {
-        if (c[i] != x) continue;
-        Schluessel s;
-        std::size_t k = 0;
-        for (std::size_t j = i + 1; j-- > 0;) s.setze(k++, c[j]);
-        if (i + 1 < n) {
-          s.setze(k++, kTrenner);
-          for (std::size_t j = i + 1; j < n; ++j) s.setze(k++, c[j]);
-        }
-        pfade.push_back(s);
-      }
-    }
-    std::sort(pfade.begin(), pfade.end());
-    try {
-      for (const auto& s : pfade) bauer.hinzufuegen(s);
-    } catch (const ZuVieleBoegen&) {
-      if (fehler) {
-        *fehler = "Die Wortlisten sind zu groß für den Wortgraphen: " + mit_tausenderpunkten(woerter.size()) +
-                  " Wörter bräuchten mehr als " + mit_tausenderpunkten(std::min(hoechstens_boegen, kHoechstensBoegen)) +
-                  " Bögen. Bitte weniger oder kleinere Wortlisten wählen; bis dahin gibt es keine Zugvorschläge.";
-      }
-      return std::nullopt;
-    }
-    if (fortschritt) fortschritt(x * 100 / kBuchstaben);
-  }
   std::vector<Bogen> boegen;
   try {
+    for (int x = 1; x <= kBuchstaben; ++x) {
+      if (abgebrochen(abbrechen)) return std::nullopt;
+      pfade.clear();
+      for (std::size_t w = 0; w < woerter.size(); ++w) {
+        const auto& c = codes[w];
+        const std::size_t n = std::min<std::size_t>(woerter[w].size(), 15);
+        for (std::size_t i = 0; i < n; ++i) {
+          if (c[i] != x) continue;
+          Schluessel s;
+          std::size_t k = 0;
+          for (std::size_t j = i + 1; j-- > 0;) s.setze(k++, c[j]);
+          if (i + 1 < n) {
+            s.setze(k++, kTrenner);
+            for (std::size_t j = i + 1; j < n; ++j) s.setze(k++, c[j]);
+          }
+          pfade.push_back(s);
+        }
+      }
+      std::sort(pfade.begin(), pfade.end());
+      for (const auto& s : pfade) bauer.hinzufuegen(s);
+      if (fortschritt) fortschritt(x * 100 / kBuchstaben);
+    }
     boegen = bauer.fertig();
   } catch (const ZuVieleBoegen&) {
-    if (fehler) *fehler = "Die Wortlisten sind zu groß für den Wortgraphen.";
+    if (fehler) {
+      *fehler = "Die Wortlisten sind zu groß für den Wortgraphen: " + mit_tausenderpunkten(woerter.size()) +
+                " Wörter bräuchten mehr als " + mit_tausenderpunkten(grenze) +
+                " Bögen. Bitte weniger oder kleinere Wortlisten wählen; bis dahin gibt es keine Zugvorschläge.";
+    }
     return std::nullopt;
   }
   Wortgraph g;
