@@ -1,6 +1,6 @@
 // The default vocabulary, from every installed word source: the first build as the window does it in the
-// background, loading it from the cache, the size of its graph, all moves of mid-game positions with it, and how
-// many of the words in played_words.txt it knows. Skips itself when no source is installed.
+// background, loading it from the cache, the size of its graph, and how many of the words in played_words.txt it
+// knows (the moves generated with it: finder_bench.cpp). Skips itself when no source is installed.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -11,11 +11,9 @@
 #include <fstream>
 #include <optional>
 
-#include "finder/generator.h"
 #include "finder/vocabulary.h"
 #include "finder/vocabulary_plan.h"
 #include "judge/word_judge.h"
-#include "position.h"
 
 namespace {
 
@@ -77,40 +75,6 @@ void BM_wortschatz_cache_laden(benchmark::State& state) {
   if (!aus_cache) state.SkipWithError("der Cache wurde nicht geladen");
 }
 BENCHMARK(BM_wortschatz_cache_laden)->Unit(benchmark::kMillisecond);
-
-const finder::Wortgraph* voller_graph() {
-  static const std::optional<finder::Wortgraph> g = [] {
-    std::optional<finder::Wortgraph> x;
-    if (quellen_da()) x = finder::wortschatz_bereitstellen(plan(), {}).wortschatz->graph;
-    return x;
-  }();
-  return g ? &*g : nullptr;
-}
-
-// All moves of mid-game positions without blanks (the test positions with two racks), with the whole vocabulary.
-void BM_alle_zuege_mittelspiel_voller_wortschatz(benchmark::State& state) {
-  const auto* g = voller_graph();
-  if (!g) {
-    state.SkipWithError(kOhneQuellen);
-    return;
-  }
-  std::vector<finder::Stellung> stellungen;
-  for (const char* bank : {"EARNSTI", "UGLHMOE"}) {
-    Spielstand st;
-    test::auf_die_bank(st, bank);
-    test::mitten_im_spiel(st);
-    test::saeckchen_leeren_bis(st, 40);
-    stellungen.push_back(finder::stellung_aus(st));
-  }
-  std::vector<finder::Zug> zuege;
-  std::size_t i = 0;
-  for (auto _ : state) {
-    zuege.clear();
-    finder::alle_zuege(*g, stellungen[i++ % stellungen.size()], zuege);
-    benchmark::DoNotOptimize(zuege.data());
-  }
-}
-BENCHMARK(BM_alle_zuege_mittelspiel_voller_wortschatz)->Unit(benchmark::kMicrosecond);
 
 // The share of played_words.txt the vocabulary knows, and how many of the false words it knows (none should be).
 void BM_abdeckung(benchmark::State& state) {
