@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "finder/package_sources.h"
+#include "source_places.h"
 #include "temp_dir.h"
 
 namespace kw {
@@ -35,14 +36,7 @@ TEST_F(Quellenwahl, GeschriebenUndGelesenUndFehlerUebergangen) {
 }
 
 TEST_F(Quellenwahl, FehlendePaketeSindNichtInstalliert) {
-  finder::Paketorte orte;
-  orte.ngerman = pfad("ngerman");
-  orte.hunspell_aff = pfad("de.aff");
-  orte.hunspell_dic = pfad("de.dic");
-  orte.trans = pfad("de-en");
-  orte.dictd = pfad("dictd");
-  orte.thesaurus = pfad("ot.txt");
-  orte.namen = pfad("words");
+  const auto orte = test::orte_in(pfad(""));
   schreibe(pfad("ngerman"), "Haus\n");
   schreibe(pfad("de.aff"), "SET UTF-8\n");  // the .dic is missing
   const auto quellen = finder::paketquellen(orte);

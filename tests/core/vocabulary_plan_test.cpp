@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "finder/vocabulary.h"
+#include "source_places.h"
 #include "temp_dir.h"
 
 namespace kw {
@@ -21,13 +22,7 @@ class Wortschatzplan : public test::MitVerzeichnis {
              "vergleiche /vgl./ :: compare\n"
              "singen {vi} :: to sing\n"
              "Björn :: Bjorn\n");
-    orte_.ngerman = pfad("ngerman");
-    orte_.hunspell_aff = pfad("fehlt.aff");
-    orte_.hunspell_dic = pfad("fehlt.dic");
-    orte_.trans = pfad("de-en");
-    orte_.dictd = pfad("dictd");
-    orte_.thesaurus = pfad("fehlt.txt");
-    orte_.namen = pfad("words");
+    orte_ = test::orte_in(pfad(""));
   }
 
   finder::Wortschatzplan plan(const finder::Quellenwahl& wahl = {}) {

@@ -11,6 +11,7 @@
 
 #include "fake_dialogs.h"
 #include "finder/package_sources.h"
+#include "source_places.h"
 #include "temp_dir.h"
 #include "window_helpers.h"
 #include "windows/finder_service.h"
@@ -33,13 +34,7 @@ class Wortquellen : public MitVerzeichnis {
     fs::create_directories(spiele);
     schreibe(pfad("ngerman"), "Haus\nBND\nvgl\nsingen\n");
     schreibe(pfad("de-en"), "Haus {n} :: house\nvergleiche /vgl./ :: compare\nsingen {vi} :: to sing\n");
-    orte.ngerman = pfad("ngerman");
-    orte.hunspell_aff = pfad("fehlt.aff");
-    orte.hunspell_dic = pfad("fehlt.dic");
-    orte.trans = pfad("de-en");
-    orte.dictd = pfad("dictd");
-    orte.thesaurus = pfad("fehlt.txt");
-    orte.namen = pfad("fehlt");
+    orte = orte_in(pfad(""));
     f = std::make_unique<MainWindow>(&d);
     f->show();
     f->finder().starten(spiele, orte.ngerman, orte);

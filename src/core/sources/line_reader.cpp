@@ -17,6 +17,24 @@ std::string nicht_installiert(std::string_view paket) {
   return "Paket " + std::string(paket) + " nicht installiert";
 }
 
+Quellbericht paketdatei_lesen(const std::filesystem::path& datei, std::string_view paket, const Eintragsziel& ziel,
+                              const std::function<void(const Zeile&, const Eintragsziel&)>& zeile,
+                              const std::atomic<bool>* abbrechen) {
+  Quellbericht bericht;
+  std::error_code ec;
+  if (!std::filesystem::exists(datei, ec)) {
+    bericht.meldung = nicht_installiert(paket);
+    return bericht;
+  }
+  const Eintragsziel zaehlen = [&](const Eintrag& e) {
+    ziel(e);
+    ++bericht.eintraege;
+  };
+  bericht.meldung = zeilen_lesen(datei, [&](const Zeile& z) { zeile(z, zaehlen); }, abbrechen).value_or("");
+  bericht.gelesen = true;
+  return bericht;
+}
+
 std::optional<std::string> zeilen_lesen(const std::filesystem::path& datei,
                                         const std::function<void(const Zeile&)>& zeile,
                                         const std::atomic<bool>* abbrechen) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "sources/entry.h"
+
 namespace kw::sources {
 
 // No entry of a dictionary comes near this; a longer line is passed over and reported as damage.
@@ -29,6 +31,12 @@ struct Zeile {
 std::optional<std::string> zeilen_lesen(const std::filesystem::path& datei,
                                         const std::function<void(const Zeile&)>& zeile,
                                         const std::atomic<bool>* abbrechen = nullptr);
+
+// A source file of a Debian package read line by line: a missing file is the missing package `paket`; every entry
+// that `zeile` hands on (to the target it is given) is counted in the report.
+Quellbericht paketdatei_lesen(const std::filesystem::path& datei, std::string_view paket, const Eintragsziel& ziel,
+                              const std::function<void(const Zeile&, const Eintragsziel&)>& zeile,
+                              const std::atomic<bool>* abbrechen);
 
 // „/usr/share/trans/de-en“ as messages name a file.
 std::string genannt(const std::filesystem::path& datei);

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "sources/line_reader.h"
@@ -98,20 +97,10 @@ void eintraege_der_zeile(std::string_view deutsch, std::string_view englisch,
 
 Quellbericht trans_lesen(const std::filesystem::path& datei, const Eintragsziel& ziel,
                          const std::atomic<bool>* abbrechen) {
-  Quellbericht bericht;
-  std::error_code ec;
-  if (!std::filesystem::exists(datei, ec)) {
-    bericht.meldung = nicht_installiert("trans-de-en");
-    return bericht;
-  }
-  const auto geben = [&](std::string wort, Wortangabe angabe) {
-    ziel(Eintrag{std::move(wort), angabe.art, angabe.genus});
-    ++bericht.eintraege;
-  };
   std::optional<std::string> schaden;
-  const auto meldung = zeilen_lesen(
-      datei,
-      [&](const Zeile& z) {
+  auto bericht = paketdatei_lesen(
+      datei, "trans-de-en", ziel,
+      [&](const Zeile& z, const Eintragsziel& geben) {
         if (z.text.empty() || z.text.front() == '#') return;
         const auto trenner = z.text.find(" :: ");
         if (trenner == std::string_view::npos) {
@@ -121,11 +110,13 @@ Quellbericht trans_lesen(const std::filesystem::path& datei, const Eintragsziel&
           }
           return;
         }
-        eintraege_der_zeile(z.text.substr(0, trenner), ohne_rand(z.text.substr(trenner + 4)), geben);
+        eintraege_der_zeile(z.text.substr(0, trenner), ohne_rand(z.text.substr(trenner + 4)),
+                            [&](std::string wort, Wortangabe angabe) {
+                              geben(Eintrag{std::move(wort), angabe.art, angabe.genus});
+                            });
       },
       abbrechen);
-  bericht.meldung = meldung.value_or(schaden.value_or(""));
-  bericht.gelesen = true;
+  if (bericht.meldung.empty() && schaden) bericht.meldung = *schaden;
   return bericht;
 }
 
