@@ -40,12 +40,6 @@ std::filesystem::path programmverzeichnis() {
   return ec ? std::filesystem::path() : programm.parent_path();
 }
 
-// Why nothing was proposed, when the position says so.
-std::string ohne_vorschlag(const finder::Stellung& stellung) {
-  if (stellung.bank.empty()) return "Das Bänkchen ist leer; ohne Steine gibt es keinen Zug.";
-  return "Mit diesen Steinen lässt sich auf diesem Brett kein Wort aus den Wortlisten legen.";
-}
-
 }  // namespace
 
 int zuege_zeigen(const Zugsuche& suche, std::ostream& aus, std::ostream& fehler) {
@@ -86,12 +80,19 @@ int zuege_zeigen(const Zugsuche& suche, std::ostream& aus, std::ostream& fehler)
     fehler << "kachelwort-rechner: Keine Wortliste enthält ein brauchbares Wort; es gibt keine Vorschläge.\n";
     return 1;
   }
+  if (stellung.bank.empty()) {
+    fehler << "kachelwort-rechner: Das Bänkchen ist leer; ohne Steine gibt es keinen Zug.\n";
+    return status;
+  }
   if (const auto hinweis = finder::erstzug_hinweis(stellung)) {
     fehler << "kachelwort-rechner: " << *hinweis << '\n';
     return status;
   }
   const auto gefunden = finder::vorschlaege(bereit.wortschatz->graph, stellung, suche.anzahl);
-  if (gefunden.empty()) fehler << "kachelwort-rechner: " << ohne_vorschlag(stellung) << '\n';
+  if (gefunden.empty()) {
+    fehler << "kachelwort-rechner: Mit diesen Steinen lässt sich auf diesem Brett kein Wort aus den Wortlisten "
+              "legen.\n";
+  }
   for (const auto& v : gefunden) {
     aus << finder::position_text(v) << ' ' << finder::wort_utf8(v) << ' ' << v.punkte << '\n';
   }
@@ -103,9 +104,13 @@ int zuege_befehl(int argc, char** argv) {
   std::string fehler;
   bool nur_dateien = false;
   // A value never looks like an option: "--liste --help" lacks its list. A file whose name starts with "-" comes
-  // after "--" or as "./-name".
+  // after "--" or as "./-name"; a negative number is still a value, for --anzahl to refuse.
+  const auto ist_wert = [&](int k) {
+    const std::string_view a = argv[k];
+    return !a.starts_with('-') || a == "-" || (a.size() > 1 && a[1] >= '0' && a[1] <= '9');
+  };
   const auto wert = [&](int& i, std::string_view option) -> std::optional<std::string> {
-    if (i + 1 < argc && (argv[i + 1][0] != '-' || std::string_view(argv[i + 1]) == "-")) return argv[++i];
+    if (i + 1 < argc && ist_wert(i + 1)) return argv[++i];
     fehler = "„" + std::string(option) + "“ braucht einen Wert";
     return std::nullopt;
   };
@@ -118,10 +123,9 @@ int zuege_befehl(int argc, char** argv) {
       return 0;
     } else if (!nur_dateien && arg == "--zuege") {
       // The game file may follow at once or after "--".
-      if (i + 1 < argc && std::string_view(argv[i + 1]) == "--") continue;
-      if (const auto datei = wert(i, arg)) {
+      if (i + 1 < argc && ist_wert(i + 1)) {
         if (!suche.datei.empty()) fehler = "--zuege nimmt genau eine Spieldatei";
-        suche.datei = *datei;
+        suche.datei = argv[++i];
       }
     } else if (!nur_dateien && arg == "--liste") {
       if (const auto liste = wert(i, arg)) suche.listen.emplace_back(*liste);

@@ -343,7 +343,7 @@ TEST_F(Dateipanels_, GetippteNamen) {
       {"wortlisten.txt", "", "die Liste der Wortlisten"},
       {"letztes_brett", "letztes_brett.txt", ""},
   };
-  zug_liegt();
+  zug_legen();
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     speichern_vorbereiten(st.dateien);
@@ -388,7 +388,7 @@ TEST_F(Dateipanels_, EigeneDateienNimmtKeinSpiel) {
   EXPECT_FALSE(eigene_datei("Wortlisten.txt"));
 
   // Neither "Spiel speichern" nor the close box write over them; the player is told why.
-  zug_liegt();
+  zug_legen();
   datei_aendern(st.dateien, kLadepanel, "wortlisten");
   const auto fehler = Command12_Click(st);
   ASSERT_TRUE(fehler);
@@ -519,7 +519,7 @@ TEST_F(Dateipanels_, EndeFragtNurBeiUngesichertemBrett) {
 }
 
 TEST_F(Dateipanels_, AbbrechenLaesstAllesWieEsWar) {
-  zug_liegt();
+  zug_legen();
   const Spielstand vorher = st;
   dialoge.abbrueche = 2;
   EXPECT_EQ(Command7_Click(st, dialoge), Weiter::halt);

@@ -56,7 +56,7 @@ std::filesystem::path spieldatei(const std::filesystem::path& dir, const std::st
 }
 
 std::string spielname(const std::string& name_utf8) {
-  if (name_utf8.size() > kEndung.size() && name_utf8.ends_with(kEndung)) {
+  if (name_utf8.ends_with(kEndung)) {
     return name_utf8.substr(0, name_utf8.size() - kEndung.size());
   }
   return name_utf8;

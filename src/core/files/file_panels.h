@@ -14,7 +14,8 @@ namespace kw {
 // Directory, separator, name and ".txt"; the name is joined as text, so it never replaces the directory.
 std::filesystem::path spieldatei(const std::filesystem::path& dir, const std::string& name_utf8);
 
-// The game a typed name means: a name that already ends in ".txt" names its file, "x.txt" is x, not x.txt.txt.
+// The game a typed name means: a name that already ends in ".txt" names its file, "x.txt" is x, not x.txt.txt
+// (and ".txt" alone names nothing).
 std::string spielname(const std::string& name_utf8);
 
 // Why a typed name cannot name a game file in the panel's directory (German), or nothing: a name with a directory
