@@ -186,8 +186,12 @@ TEST_F(FensterDateien, ListeZeigtDieSpieleUndDoppelklickSpeichertUnterDerDatei) 
   klick("Command4");
   QTRY_COMPARE_WITH_TIMEOUT(namen(), QStringList({"alt.txt", "laufendes_spiel.txt"}), 10000);
   const QModelIndex alt = liste->model()->index(0, 0, liste->rootIndex());
+  QTRY_VERIFY_WITH_TIMEOUT(liste->viewport()->rect().contains(liste->visualRect(alt)), 10000);
   d.antworten = {true};
-  QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(alt).center());
+  // As a mouse sends it: a click, then the second press that makes it a double click.
+  const QPoint mitte = liste->visualRect(alt).center();
+  QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+  QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte);
   ASSERT_EQ(d.fragen.size(), 1u);
   EXPECT_EQ(d.fragen[0].text, "die Datei exisiert schon, soll sie überschrieben werden");
   EXPECT_NE(inhalt(spiele / "alt.txt"), "alt");
