@@ -31,9 +31,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${KW_PAKETBETREUER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KW_PAKETBETREUER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Punkterechner für das deutsche Kreuzwort-Legespiel")
-# Lines of at most 80 characters, as Debian's tools show them.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Punkterechner für das deutsche Kreuzwort-Legespiel
-Rechnet die Punkte von Zügen im deutschen Kreuzwort-Legespiel aus (15 x 15
+# Below the summary, lines of at most 80 characters, as Debian's tools show them.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Rechnet die Punkte von Zügen im deutschen Kreuzwort-Legespiel aus (15 x 15
 Felder, 102 Steine mit zwei Blankos): Spiel nachlegen, Wörter probeweise
 legen, Punkte ablesen, gute Züge in einer Bestenliste sammeln, die besten
 Züge vorschlagen lassen.
