@@ -177,9 +177,11 @@ TEST_F(FensterDateien, ListeZeigtDieSpieleUndDoppelklickSpeichertUnterDerDatei) 
   auto* name = finde<QLineEdit>(*panel(0), "Datei(0)");
   name->clear();
   QTest::keyClicks(name, "laufendes_spiel.txt");
-  klick("speichern");
+  const auto liste_vorher = fenster->stand().Ergebnisliste;
+  QTest::keyClick(name, Qt::Key_Return);
   EXPECT_TRUE(fs::exists(spiele / "laufendes_spiel.txt"));
   EXPECT_TRUE(d.meldungen.empty());
+  EXPECT_EQ(fenster->stand().Ergebnisliste, liste_vorher);  // the Enter went no further than the panel
 
   // A double click on a file saves under it after the overwrite question.
   fenster->stand().brett_gesichert = false;

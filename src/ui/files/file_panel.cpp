@@ -6,6 +6,7 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -109,6 +110,16 @@ DateiPanel::DateiPanel(int i, QWidget* eltern)
   connect(datei_, &QLineEdit::returnPressed, this, &DateiPanel::ausfuehren);
   connect(knopf, &QPushButton::clicked, this, &DateiPanel::ausfuehren);
   connect(abbruch, &QPushButton::clicked, this, &DateiPanel::abbrechen);
+}
+
+void DateiPanel::keyPressEvent(QKeyEvent* e) {
+  // The name field's Enter has run the panel's button; it must not go on to the board, whose Enter would take the
+  // loaded game's trial into the result list.
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    e->accept();
+    return;
+  }
+  QGroupBox::keyPressEvent(e);
 }
 
 void DateiPanel::laufwerke_fuellen() {

@@ -34,6 +34,9 @@ class DateiPanel : public QGroupBox {
   void ausfuehren();  // "&speichern" or "&laden"
   void abbrechen();
 
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
   void laufwerke_fuellen();
   void markieren(const std::filesystem::path& komplett);
