@@ -340,8 +340,9 @@ TEST_F(Sitzung, SicherungsfrageMitAbbrechenUndDanachWeiter) {
       {"Neues Spiel", Danach::neues_spiel, [&] { neues_spiel(st, dialoge, marke); }},
       {"Spielstand laden", Danach::laden, [&] { ladepanel_oeffnen(st, dialoge, woerterbuch); }},
       {"Ende", Danach::beenden, [&] { Command7_Click(st, dialoge); }},
-      {"Partie importieren", Danach::importieren,
-       [&] { gcg_importieren(st, dialoge, marke, {[] { return std::nullopt; }, [](const gcg::Partie&) { return 0; }}); }},
+      {"Partie importieren", Danach::importieren, [&] {
+         gcg_importieren(st, dialoge, marke, {[] { return std::nullopt; }, [](const gcg::Partie&) { return 0; }});
+       }},
   };
   std::ofstream(pfad("alt.txt")) << "alt";
   zug_liegt();

@@ -35,7 +35,8 @@ TEST(Hilfe, ZeilenWieVorgegeben) {
   // Where this program differs, the help says what it does: the files lie where "Info" names them, the options
   // are under "Spiel", and what it adds has a section of its own.
   auto irgendwo = [&](const std::string& teil) {
-    return std::any_of(z.begin(), z.end(), [&](const std::string& zeile) { return zeile.find(teil) != std::string::npos; });
+    return std::any_of(z.begin(), z.end(),
+                       [&](const std::string& zeile) { return zeile.find(teil) != std::string::npos; });
   };
   EXPECT_TRUE(irgendwo("\"?\" > \"Info\""));
   EXPECT_TRUE(irgendwo("(Spiel > Optionen)"));

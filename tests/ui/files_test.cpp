@@ -167,7 +167,9 @@ TEST_F(FensterDateien, ListeZeigtDieSpieleUndDoppelklickSpeichertUnterDerDatei) 
   const auto namen = [&] {
     QStringList n;
     const QModelIndex wurzel = liste->rootIndex();
-    for (int z = 0; z < liste->model()->rowCount(wurzel); ++z) n << liste->model()->index(z, 0, wurzel).data().toString();
+    for (int z = 0; z < liste->model()->rowCount(wurzel); ++z) {
+      n << liste->model()->index(z, 0, wurzel).data().toString();
+    }
     n.sort();
     return n;
   };
