@@ -475,6 +475,15 @@ TEST_F(Dateipanels_, LadefehlerAendertNichts) {
   EXPECT_EQ(st.gelegt, vorher.gelegt);
   for (std::size_t n = 1; n < st.a.size(); ++n) EXPECT_EQ(st.a[n].satz, vorher.a[n].satz) << n;
 
+  // A name typed wrong stays to be corrected; the caption and the game stay.
+  datei_aendern(st.dateien, kLadepanel, "akutell");
+  EXPECT_EQ(laden_Click(st).art, Laden::Art::fehler);
+  EXPECT_EQ(panel(kLadepanel).Datei, "akutell");
+  EXPECT_EQ(panel(kSpeicherpanel).file_komplett, vorher.dateien.panel[kSpeicherpanel].file_komplett);
+  EXPECT_EQ(st.titel, vorher.titel);
+  datei_aendern(st.dateien, kLadepanel, "(aktuell)");
+  ASSERT_EQ(laden_Click(st).art, Laden::Art::geladen);
+
   // Names that are no game files close the panel without a message.
   const auto optionen = lade("optionen.ini");
   EXPECT_EQ(optionen.art, Laden::Art::uebergangen);

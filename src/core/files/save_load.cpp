@@ -84,9 +84,15 @@ Laden laden_Click(Spielstand& st) {
   if (auto grund = namensfehler(panel.Datei)) return {Laden::Art::fehler, std::move(*grund)};
   const auto ergebnis = laden_Click(st, panel.file_komplett, spielname(panel.Datei));
   if (ergebnis.art == Laden::Art::fehler) {
+    // A name that names no file yet stays in the field to be corrected: there is no file that "Spiel speichern"
+    // could destroy under it. A file that is there but cannot be loaded is never the current game.
+    std::error_code ec;
+    const bool vertippt = !std::filesystem::exists(panel.file_komplett, ec) && !ec;
+    const auto getippt = panel;
     panel.Dir = p.vor_dem_laden.Dir;
     panel.Datei = p.vor_dem_laden.Datei;
     panel.file_komplett = p.vor_dem_laden.file_komplett;
+    if (vertippt) panel = getippt;
     // The click on the refused file set both full paths; neither may keep pointing at it.
     p.panel[kSpeicherpanel].file_komplett = p.vor_dem_laden.speicherpfad;
     return ergebnis;

@@ -48,7 +48,8 @@ Weiter l_Command_Click(Spielstand& st, Dialoge& dialoge, Woerterbuch* woerterbuc
 // "&laden" of the load panel: loads file_komplett(1) and names the game after Datei(1). A path that is no game
 // file closes the panel without a message; a name with a directory separator is refused before anything changes.
 // A file that cannot be loaded changes nothing on screen, puts the current game's name, directory and both full
-// paths back and leaves the panel open; the result carries the German message.
+// paths back and leaves the panel open; the result carries the German message. A name that names no file stays in
+// the name field, to be corrected.
 Laden laden_Click(Spielstand& st);
 
 }  // namespace kw
