@@ -82,12 +82,15 @@ std::optional<std::string> eigene_datei(const std::string& dateiname_utf8) {
 }
 
 std::optional<std::string> kein_spielziel(const std::filesystem::path& ziel) {
-  const auto u8 = ziel.filename().u8string();
-  const std::string name(u8.begin(), u8.end());
-  const auto was = eigene_datei(name);
-  if (!was) return std::nullopt;
-  return "„" + anzeigename(ziel) + "“ ist " + *was +
-         " dieses Programms, kein Spiel; ein Spiel wird nie darüber gespeichert. Bitte einen anderen Namen wählen.";
+  // Compared as paths, never converted: a file name need not be UTF-8.
+  const auto name = ziel.filename();
+  for (const auto& e : kEigeneDateien) {
+    if (name == aus_utf8(std::string(e.name))) {
+      return "„" + anzeigename(ziel) + "“ ist " + std::string(e.was) +
+             " dieses Programms, kein Spiel; ein Spiel wird nie darüber gespeichert. Bitte einen anderen Namen wählen.";
+    }
+  }
+  return std::nullopt;
 }
 
 bool datei_aendern(Dateipanels& p, int i, const std::string& name_utf8) {

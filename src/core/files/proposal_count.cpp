@@ -23,7 +23,7 @@ Vorschlagsanzahl vorschlagsanzahl_lesen(const std::filesystem::path& datei) {
   if (const auto zahl = zahl_lesen(wert); zahl && *zahl >= 1 && *zahl <= kVorschlaegeHoechstens) {
     return {static_cast<int>(*zahl), std::nullopt};
   }
-  return {kVorschlaegeStandard, "„" + anzeigename(datei) + "“: „" + cp1252::nach_utf8(wert) +
+  return {kVorschlaegeStandard, "„" + anzeigename(datei) + "“: „" + sichtbar(cp1252::nach_utf8(wert)) +
                                     "“ ist keine Anzahl von 1 bis " + std::to_string(kVorschlaegeHoechstens) +
                                     "; es werden " + std::to_string(kVorschlaegeStandard) + " Vorschläge gezeigt."};
 }

@@ -25,6 +25,7 @@ QMessageBox::StandardButton fragen(QWidget* fenster, const std::string& titel, c
                                    QMessageBox::StandardButtons knoepfe) {
   QMessageBox box(fenster);
   box.setWindowTitle(aus_utf8(titel));
+  box.setTextFormat(Qt::PlainText);
   box.setText(aus_utf8(text));
   box.setIcon(symbol == Symbol::frage ? QMessageBox::Question
               : symbol == Symbol::stopp ? QMessageBox::Critical
@@ -71,8 +72,15 @@ void QtDialoge::piep(int mal) {
 
 void QtDialoge::meldung(const std::string& text) {
   vorher();
-  QMessageBox::warning(fenster_, QStringLiteral("Kachelwort-Vavavizoza"), aus_utf8(text));
+  warnung(fenster_, QStringLiteral("Kachelwort-Vavavizoza"), aus_utf8(text));
   fokus_zurueck(fenster_);
+}
+
+void warnung(QWidget* eltern, const QString& titel, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, titel, QString(), QMessageBox::Ok, eltern);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(text);
+  box.exec();
 }
 
 }  // namespace kw::ui

@@ -78,8 +78,11 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
 
   listen_ = new QLabel(this);
   listen_->setObjectName(QStringLiteral("listen_zusammenfassung"));
+  // Messages quote file names and contents: shown as they are, never as HTML.
+  listen_->setTextFormat(Qt::PlainText);
   meldungen_ = new QLabel(this);
   meldungen_->setObjectName(QStringLiteral("listen_meldungen"));
+  meldungen_->setTextFormat(Qt::PlainText);
   meldungen_->setWordWrap(true);
   fortschritt_ = new QProgressBar(this);
   fortschritt_->setObjectName(QStringLiteral("listen_fortschritt"));
@@ -87,6 +90,7 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
   fortschritt_->setFormat(QStringLiteral("Wortschatz wird aufgebaut … %p %"));
   hinweis_ = new QLabel(this);
   hinweis_->setObjectName(QStringLiteral("vorschlaege_hinweis"));
+  hinweis_->setTextFormat(Qt::PlainText);
   hinweis_->setWordWrap(true);
 
   tabelle_ = new QTableWidget(0, 4, this);
@@ -150,6 +154,10 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
   zustand_zeigen();
 }
 
+ZugvorschlaegeFenster::~ZugvorschlaegeFenster() {
+  if (abbrechen_) *abbrechen_ = true;
+}
+
 void ZugvorschlaegeFenster::oeffnen() {
   if (!platziert_ && parentWidget() != nullptr) {
     // Beside the main window where the screen has room, else at the screen's right edge over the result list, so
@@ -196,8 +204,10 @@ void ZugvorschlaegeFenster::starten(Auftrag a) {
   }
   laufend_ = std::move(a);
   geduld_->start();
-  wache_->setFuture(QtConcurrent::run([auftrag = *laufend_] {
-    return finder::vorschlaege(auftrag.wortschatz->graph, auftrag.stellung, static_cast<std::size_t>(auftrag.anzahl));
+  abbrechen_ = std::make_shared<std::atomic<bool>>(false);
+  wache_->setFuture(QtConcurrent::run([auftrag = *laufend_, abbrechen = abbrechen_] {
+    return finder::vorschlaege(auftrag.wortschatz->graph, auftrag.stellung, static_cast<std::size_t>(auftrag.anzahl),
+                               abbrechen.get());
   }));
 }
 
