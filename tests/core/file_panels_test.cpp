@@ -386,6 +386,9 @@ TEST_F(Dateipanels_, EigeneDateienNimmtKeinSpiel) {
   }
   EXPECT_FALSE(eigene_datei("letztes_brett.txt"));
   EXPECT_FALSE(eigene_datei("Wortlisten.txt"));
+  // Names that are no UTF-8 are compared, never converted.
+  EXPECT_TRUE(kein_spielziel(fs::path("/ort/\xFC/wortlisten.txt")));
+  EXPECT_FALSE(kein_spielziel(fs::path("/ort/\xFC.txt")));
 
   // Neither "Spiel speichern" nor the close box write over them; the player is told why.
   zug_legen();
