@@ -84,7 +84,7 @@ int zuege_zeigen(const Zugsuche& suche, std::ostream& aus, std::ostream& fehler)
     fehler << "kachelwort-rechner: Das Bänkchen ist leer; ohne Steine gibt es keinen Zug.\n";
     return status;
   }
-  if (const auto hinweis = finder::erstzug_hinweis(stellung)) {
+  if (const auto hinweis = finder::hinweis_ohne_zuege(stellung)) {
     fehler << "kachelwort-rechner: " << *hinweis << '\n';
     return status;
   }
