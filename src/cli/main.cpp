@@ -131,8 +131,9 @@ int main(int argc, char** argv) {
     // The word judge and the whole vocabulary.
     if (argc >= 2 && std::string_view(argv[1]) == "--pruefe") return kw::cli::pruefe_befehl(argc, argv);
     if (argc >= 2 && std::string_view(argv[1]) == "--wortschatz") return kw::cli::wortschatz_befehl(argc, argv);
-    // Move proposals too; their options may come in any order.
-    if (std::find(argv + 1, argv + argc, std::string_view("--zuege")) != argv + argc) {
+    // Move proposals too; their options may come in any order, but not after "--", which ends the options.
+    char** optionen_ende = std::find(argv + 1, argv + argc, std::string_view("--"));
+    if (std::find(argv + 1, optionen_ende, std::string_view("--zuege")) != optionen_ende) {
       return kw::cli::zuege_befehl(argc, argv);
     }
     const auto aufruf = argumente_lesen(argc, argv);
