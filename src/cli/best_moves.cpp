@@ -9,14 +9,16 @@
 
 #include "state/game_state.h"
 #include "files/game_file.h"
-#include "finder/generator.h"
+#include "files/proposal_settings.h"
+#include "finder/proposal_choice.h"
 #include "finder/snapshot.h"
 #include "finder/vocabulary.h"
 
 namespace kw::cli {
 namespace {
 
-constexpr std::string_view kAufruf = "Aufruf: kachelwort-rechner --zuege DATEI [--liste WORTLISTE]... [--anzahl N]\n";
+constexpr std::string_view kAufruf =
+    "Aufruf: kachelwort-rechner --zuege DATEI [--liste WORTLISTE]... [--anzahl N] [--alle-lagen]\n";
 constexpr std::string_view kErklaerung =
     "Zeigt die besten Züge für die festen Steine und das Bänkchen der Spieldatei, je Zeile Position, Wort\n"
     "(ein Kleinbuchstabe steht für einen Blanko) und Punkte, die besten zuerst.\n"
@@ -25,6 +27,9 @@ constexpr std::string_view kErklaerung =
     "                      ohne --liste gelten die Listen des Fensters: mein_wörterbuch.txt, die Systemliste\n"
     "                      /usr/share/dict/ngerman und die in den Optionen hinzugefügten\n"
     "  --anzahl N          die besten N Züge zeigen (Vorgabe 20; 0: alle)\n"
+    "  --alle-lagen        jedes Wort an jeder Lage zeigen; sonst wie im Fenster mit „jedes Wort nur einmal“\n"
+    "                      (Einstellung in vorschlaege.ini) jedes Wort nur an seiner besten Lage\n"
+    "Auf dem leeren Brett steht jeder Zug nur waagrecht (senkrecht ist er sein Spiegelbild mit denselben Punkten).\n"
     "\n"
     "Rückgabewert: 0, wenn alles gelesen wurde; 1, wenn die Spieldatei oder eine Wortliste nicht gelesen werden\n"
     "konnte oder eine Wortliste kein brauchbares Wort enthält; 2 bei falschem Aufruf.\n";
@@ -90,7 +95,15 @@ int zuege_zeigen(const Zugsuche& suche, std::ostream& aus, std::ostream& fehler)
     fehler << "kachelwort-rechner: " << *hinweis << '\n';
     return status;
   }
-  for (const auto& v : finder::vorschlaege(bereit.wortschatz->graph, stellung, suche.anzahl)) {
+  finder::Vorschlagswahl wahl{suche.anzahl, true};
+  if (suche.jedes_wort_einmal) {
+    wahl.jedes_wort_einmal = *suche.jedes_wort_einmal;
+  } else if (!suche.spiele.empty()) {
+    const auto einstellung = vorschlagseinstellung_lesen(vorschlagseinstellung_datei(suche.spiele));
+    for (const auto& h : einstellung.hinweise) fehler << "kachelwort-rechner: " << h << '\n';
+    wahl.jedes_wort_einmal = einstellung.jedes_wort_einmal;
+  }
+  for (const auto& v : finder::gezeigte_vorschlaege(bereit.wortschatz->graph, stellung, wahl)) {
     aus << finder::position_text(v) << ' ' << finder::wort_utf8(v) << ' ' << v.punkte << '\n';
   }
   return status;
@@ -108,7 +121,9 @@ int zuege_befehl(int argc, char** argv) {
   for (int i = 1; i < argc && fehler.empty(); ++i) {
     const std::string_view arg = argv[i];
     const bool mit_wert = arg == "--zuege" || arg == "--liste" || arg == "--anzahl";
-    if (mit_wert && i + 1 >= argc) {
+    if (arg == "--alle-lagen") {
+      suche.jedes_wort_einmal = false;
+    } else if (mit_wert && i + 1 >= argc) {
       fehler = "„" + std::string(arg) + "“ braucht einen Wert";
     } else if (mit_wert && arg == "--zuege") {
       if (!suche.datei.empty()) fehler = "--zuege nimmt genau eine Spieldatei";

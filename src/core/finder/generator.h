@@ -34,7 +34,10 @@ void alle_zuege(const Wortgraph& g, const Stellung& s, std::vector<Zug>& zuege);
 // The move as a proposal (word, squares, rest of the rack).
 Vorschlag vorschlag_aus(const Zug& z, const Stellung& s);
 
-// The best `anzahl` moves (0: all) as proposals, best first.
+// The best `anzahl` of the moves (0: all) as proposals, best first.
+std::vector<Vorschlag> beste_vorschlaege(const std::vector<Zug>& zuege, const Stellung& s, std::size_t anzahl);
+
+// The best `anzahl` moves of the position (0: all) as proposals, best first: every placement.
 std::vector<Vorschlag> vorschlaege(const Wortgraph& g, const Stellung& s, std::size_t anzahl);
 
 }  // namespace kw::finder

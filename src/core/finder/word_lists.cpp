@@ -118,9 +118,27 @@ std::vector<std::string> Ladebericht::meldungen() const {
 
 std::string zusammenfassung(const Ladebericht& bericht) {
   const auto listen = bericht.gelesene_listen();
-  std::string text = mit_tausenderpunkten(bericht.woerter) + (bericht.woerter == 1 ? " Wort" : " Wörter") + " aus " +
-                     mit_tausenderpunkten(listen) + (listen == 1 ? " Liste" : " Listen");
-  if (const auto n = bericht.uebergangen(); n > 0) text += " (" + zeilen_text(n) + " übergangen)";
+  return mit_tausenderpunkten(bericht.woerter) + (bericht.woerter == 1 ? " Wort" : " verschiedene Wörter") +
+         " aus " + mit_tausenderpunkten(listen) + (listen == 1 ? " Liste" : " Listen");
+}
+
+std::string zeilenbericht(const Listenbericht& liste) {
+  std::string text = zeilen_text(liste.woerter) + (liste.woerter == 1 ? " mit einem Wort" : " mit Wörtern");
+  if (liste.uebergangen > 0) text += ", " + zeilen_text(liste.uebergangen) + " übergangen";
+  return text;
+}
+
+std::string bericht_details(const Ladebericht& bericht) {
+  std::string text = zusammenfassung(bericht) + ".\n";
+  for (const auto& l : bericht.listen) {
+    text += "\n" + genannt(l.datei) + ": ";
+    text += l.gelesen ? zeilenbericht(l) + "." : std::string("nicht gelesen.");
+    if (!l.meldung.empty()) text += "\n  " + l.meldung;
+  }
+  if (bericht.uebergangen() > 0) {
+    text += "\n\nÜbergangen werden Zeilen ohne ein Wort aus 2 bis 15 Buchstaben (A–Z, Ä, Ö, Ü), etwa Abkürzungen, "
+            "Wörter mit Ziffern oder Bindestrich und Wortgruppen.";
+  }
   return text;
 }
 
@@ -169,8 +187,7 @@ std::optional<Wortsammlung> listen_lesen(const std::vector<Wortquelle>& quellen,
       if (leser.binaer()) {
         b.meldung = genannt(q.datei) +
                     " ist keine Textdatei in UTF-8 oder Windows-1252 (sie enthält Nullbytes) "
-                    "und wird nicht als Wortliste gelesen; " +
-                    zeilen_text(b.uebergangen) + " übergangen.";
+                    "und wird nicht als Wortliste verwendet.";
       } else if (leser.voll()) {
         b.meldung = genannt(q.datei) + " enthält mehr als " + mit_tausenderpunkten(hoechstens) +
                     " verschiedene Wörter; nur so viele werden verwendet, " + zeilen_text(b.uebergangen) +
