@@ -64,11 +64,16 @@ void PlatzWidget::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
   }
   if (gezeigt_.marke != 0) {
-    // The cursor: a yellow frame with an arrow pointing the way the word runs.
+    // The cursor: a yellow frame with an arrow pointing the way the word runs. At the board's edge it stays on the
+    // last tile typed: there only a thin frame shows it, so the tile stays readable.
     const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    p.setPen(QPen(QColor(255, 215, 0), 3));
+    const bool auf_stein = !gezeigt_.bild.ist_leer();
+    p.setPen(QPen(QColor(255, 215, 0), auf_stein ? 2 : 3));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(r);
+    p.drawRect(auf_stein ? QRectF(rect()).adjusted(1, 1, -1, -1) : r);
+  }
+  if (gezeigt_.marke != 0 && gezeigt_.bild.ist_leer()) {
+    const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     const qreal k = r.width() / 2.5;
     const QPointF m = r.center();
     QPolygonF pfeil;

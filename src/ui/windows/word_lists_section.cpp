@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -15,7 +14,7 @@
 
 #include "board/texts.h"
 #include "files/file_panel.h"
-#include "files/proposal_count.h"
+#include "files/proposal_settings.h"
 #include "windows/finder_service.h"
 
 namespace kw::ui {
@@ -125,17 +124,16 @@ void WortlistenAbschnitt::zeigen() {
   }
   zusammenfassung_->setText(zusammenfassung);
 
-  // One line per list: its file, its kind and, once read, its words.
+  // One line per list: its file, its kind and, once read, its lines with words and the lines skipped.
   const int gewaehlt = liste_->currentRow();
   QStringList zeilen;
-  const QLocale deutsch(QLocale::German);
   for (const auto& q : dienst_.quellen()) {
     QString zeile = qpfad(q.datei) + QStringLiteral("  (") + aus_utf8(art_text(q.art));
     if (wortschatz) {
       for (const auto& l : wortschatz->bericht.listen) {
         if (l.datei != q.datei) continue;
         if (l.gelesen) {
-          zeile += QStringLiteral(", %1 Wörter").arg(deutsch.toString(static_cast<qulonglong>(l.woerter)));
+          zeile += QStringLiteral(", ") + aus_utf8(finder::zeilenbericht(l));
         } else {
           zeile += q.art == finder::Quellenart::eigene ? QStringLiteral(", noch nicht angelegt")
                                                        : QStringLiteral(", nicht gelesen");
