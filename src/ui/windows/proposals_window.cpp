@@ -401,7 +401,13 @@ void ZugvorschlaegeFenster::zustand_zeigen() {
   }
   hinweis_->setText(aus_utf8(hinweis));
   hinweis_->setVisible(!hinweis.empty());
+  // A list out of date is greyed; the keyboard it had comes back to it with the new proposals.
+  if (veraltet_ && tabelle_->hasFocus()) fokus_wartet_ = true;
   tabelle_->setEnabled(!veraltet_);
+  if (!veraltet_ && fokus_wartet_) {
+    fokus_wartet_ = false;
+    if (isActiveWindow()) tabelle_->setFocus();
+  }
   legen_knopf_->setEnabled(aktuell() && tabelle_->currentRow() >= 0 && !vorschlaege_.empty() &&
                            !vorschlag_nicht_legbar(st_));
 }

@@ -86,6 +86,7 @@ class ZugvorschlaegeFenster : public QWidget {
   std::optional<Auftrag> laufend_;     // being computed
   std::optional<Auftrag> gewuenscht_;  // the board changed again meanwhile: next
   bool veraltet_ = false;              // the list waits noticeably long for its new proposals
+  bool fokus_wartet_ = false;          // the list had the keyboard when it was greyed
 
   QLabel* listen_;
   QPushButton* details_;
