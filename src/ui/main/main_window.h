@@ -90,6 +90,8 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void aufbauen();
@@ -138,6 +140,7 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   void zugvorschlaege_click();
   // "Zugvorschläge" beside the window where the screen has room, else as a panel in the right column's place.
   void zugvorschlaege_platzieren();
+  void zugvorschlaege_nachfuehren();
   void zugvorschlaege_geschlossen();
   // A proposal chosen in "Zugvorschläge": laid as one step, as if by hand; the keyboard comes back here.
   void vorschlag_legen(const std::vector<ZuLegen>& steine);

@@ -102,15 +102,35 @@ void MainWindow::zugvorschlaege_platzieren() {
   const int rand = rahmen.width() - width();  // the window system's frame, left and right together
   const bool rechts = frei.right() - rahmen.right() >= kBreite + rand;
   const bool links = rahmen.left() - frei.left() >= kBreite + rand;
-  if (!isMaximized() && !isFullScreen() && (rechts || links)) {
-    zugvorschlaege_->setParent(this, Qt::Tool);
+  const bool daneben = !isMaximized() && !isFullScreen() && (rechts || links);
+  const bool offen = zugvorschlaege_->isVisible();
+  QWidget* eltern = daneben ? this : centralWidget();
+  if (daneben != zugvorschlaege_->isWindow() || zugvorschlaege_->parentWidget() != eltern) {
+    zugvorschlaege_->setParent(eltern, daneben ? Qt::Tool : Qt::Widget);
+  }
+  rechte_spalte_->setVisible(daneben);
+  if (daneben) {
     const int x = rechts ? rahmen.right() + 1 + rand / 2 : rahmen.left() - kBreite - rand / 2;
     zugvorschlaege_->setGeometry(x, geometry().top(), kBreite, std::min(height(), frei.height()));
-    rechte_spalte_->show();
-  } else {
-    zugvorschlaege_->setParent(centralWidget(), Qt::Widget);
-    rechte_spalte_->hide();
   }
+  if (offen) zugvorschlaege_->show();
+}
+
+void MainWindow::zugvorschlaege_nachfuehren() {
+  // An open window beside follows the main window, and becomes the panel once there is no room beside it.
+  if (zugvorschlaege_ != nullptr && zugvorschlaege_->isVisible() && zugvorschlaege_->isWindow()) {
+    zugvorschlaege_platzieren();
+  }
+}
+
+void MainWindow::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  zugvorschlaege_nachfuehren();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  zugvorschlaege_nachfuehren();
 }
 
 void MainWindow::zugvorschlaege_geschlossen() {
