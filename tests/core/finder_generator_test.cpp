@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -255,6 +256,20 @@ TEST(ZugfinderVorschlag, DieBestenNSindDerAnfangAllerVorschlaege) {
       ASSERT_EQ(beste.size(), std::min(n, alle.size()));
       EXPECT_TRUE(std::equal(beste.begin(), beste.end(), alle.begin())) << n;
     }
+  }
+}
+
+// A set flag stops the search at the next anchor square: a window closed meanwhile need not wait for it.
+TEST(ZugfinderVorschlag, AbbrechenHaeltDieSucheAn) {
+  const auto g = graph_aus(test::kunstwoerter(3, 2000));
+  std::mt19937 zufall(7);
+  for (const auto& st : test::zufallsstellungen(g, zufall, 4)) {
+    const auto s = finder::stellung_aus(st);
+    std::atomic<bool> abbrechen = true;
+    std::vector<finder::Zug> zuege;
+    finder::alle_zuege(g, s, zuege, &abbrechen);
+    EXPECT_TRUE(zuege.empty());
+    EXPECT_TRUE(finder::vorschlaege(g, s, 0, &abbrechen).empty());
   }
 }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
 
 #include "engine/cp1252.h"
 #include "finder/gaddag.h"
 #include "finder/vocabulary.h"
 #include "finder_support.h"
+#include "bytes_read.h"
 #include "temp_dir.h"
 
 namespace kw {
@@ -138,6 +140,35 @@ TEST_F(WortschatzCache, BeschaedigterOderFremderCacheWirdNeuGebaut) {
   }
 }
 
+// A list changed between the look-up of the cache and the reading for the graph: the cache holds the graph under
+// the key of the bytes it was built from, so the list as it was before never gets the other words.
+TEST_F(WortschatzCache, GeaenderteListeWaehrendDesLesens) {
+  schreibe(pfad("eigen.txt"), "Extern\n");
+  const auto quellen = finder::nur_diese_quellen({pfad("eigen.txt")});
+  bool geaendert = false;
+  const auto b = finder::wortschatz_bereitstellen(quellen, pfad("daten"), [&](int) {
+    if (!std::exchange(geaendert, true)) schreibe(pfad("eigen.txt"), "Xersten\n");
+  });
+  EXPECT_TRUE(b.wortschatz->graph.enthaelt("XERSTEN"));
+  schreibe(pfad("eigen.txt"), "Extern\n");
+  const auto wieder = finder::wortschatz_bereitstellen(quellen, pfad("daten"));
+  EXPECT_TRUE(wieder.wortschatz->graph.enthaelt("EXTERN"));
+  EXPECT_FALSE(wieder.wortschatz->graph.enthaelt("XERSTEN"));
+}
+
+// Junk in place of the cache is refused after its first bytes, not read whole.
+TEST_F(WortschatzCache, FremdeDateiWirdNachDemKopfAbgelehnt) {
+  bereit();
+  const auto cache = finder::cache_datei(pfad("daten"));
+  schreibe(cache, std::string(4096, 'x'));
+  std::filesystem::resize_file(cache, 200u << 20);  // sparse
+  const auto vorher = test::gelesene_bytes();
+  const auto b = bereit();
+  EXPECT_FALSE(b.wortschatz->aus_cache);
+  // The lists twice (the look-up and the build), the cache's head: far below the junk's size.
+  EXPECT_LT(test::gelesene_bytes() - vorher, 4u << 20);
+}
+
 TEST_F(WortschatzCache, OhneSchreibbarenCacheGehtEsTrotzdem) {
   std::filesystem::remove_all(pfad("daten"));
   schreibe(pfad("daten"), "eine Datei, kein Verzeichnis");
@@ -154,6 +185,13 @@ TEST_F(WortschatzCache, OhneSchreibbarenCacheGehtEsTrotzdem) {
 TEST_F(WortschatzCache, AbbrechenGibtNichtsZurueck) {
   std::atomic<bool> abbrechen = true;
   EXPECT_FALSE(finder::wortschatz_bereitstellen(quellen_, pfad("daten"), {}, &abbrechen).wortschatz);
+  EXPECT_FALSE(std::filesystem::exists(finder::cache_datei(pfad("daten"))));
+  // Stopped once the graph is built: the cache is not written, so closing need not wait for the disk.
+  abbrechen = false;
+  const auto spaet = finder::wortschatz_bereitstellen(quellen_, pfad("daten"), [&](int p) {
+    if (p == 100) abbrechen = true;
+  }, &abbrechen);
+  EXPECT_FALSE(spaet.wortschatz);
   EXPECT_FALSE(std::filesystem::exists(finder::cache_datei(pfad("daten"))));
   std::vector<int> stufen;
   finder::wortschatz_bereitstellen(quellen_, pfad("daten"), [&](int p) { stufen.push_back(p); });

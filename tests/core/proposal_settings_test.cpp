@@ -45,6 +45,17 @@ TEST_F(Vorschlagseinstellungsdatei, UnbrauchbaresGibtZwanzigUndEinenHinweis) {
     EXPECT_EQ(gelesen.hinweise.size(), anzahl == 20 ? 1u : 0u);
     for (const auto& h : gelesen.hinweise) EXPECT_NE(h.find("vorschlaege.ini"), std::string::npos) << h;
   }
+  // What the file holds is quoted plainly; its limit is told in a unit it reaches.
+  const std::pair<std::string, const char*> gezeigt[] = {
+      {"\x1B[2J\a\r\n", "„\\x1B[2J\\x07“ ist keine Anzahl"},
+      {std::string(5000, '7'), "ist zu groß (mehr als 4 KB oder"},
+  };
+  for (const auto& [inhalt, text] : gezeigt) {
+    schreibe(datei, inhalt);
+    const auto gelesen = vorschlagseinstellung_lesen(datei);
+    ASSERT_EQ(gelesen.hinweise.size(), 1u);
+    EXPECT_NE(gelesen.hinweise[0].find(text), std::string::npos) << gelesen.hinweise[0];
+  }
   std::filesystem::remove(datei);
   std::filesystem::create_directory(datei);  // not a file at all
   const auto gelesen = vorschlagseinstellung_lesen(datei);

@@ -39,7 +39,7 @@ Vorschlagseinstellung vorschlagseinstellung_lesen(const std::filesystem::path& d
   if (const auto zahl = zahl_lesen(wert); zahl && *zahl >= 1 && *zahl <= kVorschlaegeHoechstens) {
     e.anzahl = static_cast<int>(*zahl);
   } else {
-    e.hinweise.push_back(name + ": „" + cp1252::nach_utf8(wert) + "“ ist keine Anzahl von 1 bis " +
+    e.hinweise.push_back(name + ": „" + sichtbar(cp1252::nach_utf8(wert)) + "“ ist keine Anzahl von 1 bis " +
                          std::to_string(kVorschlaegeHoechstens) + "; es werden " +
                          std::to_string(kVorschlaegeStandard) + " Vorschläge gezeigt.");
   }
@@ -51,7 +51,7 @@ Vorschlagseinstellung vorschlagseinstellung_lesen(const std::filesystem::path& d
     if (w == "ja" || w == "nein") {
       e.jedes_wort_einmal = w == "ja";
     } else {
-      e.hinweise.push_back(name + ", Zeile " + std::to_string(i + 1) + ": „" + cp1252::nach_utf8(w) +
+      e.hinweise.push_back(name + ", Zeile " + std::to_string(i + 1) + ": „" + sichtbar(cp1252::nach_utf8(w)) +
                            "“ ist weder „ja“ noch „nein“; jedes Wort wird nur einmal gezeigt.");
     }
   }

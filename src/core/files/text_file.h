@@ -46,9 +46,14 @@ std::string_view feld_lesen(std::string_view zeile);
 // A count written as " 3 ": surrounding blanks ignored; nullopt when it is no whole number.
 std::optional<long> zahl_lesen(std::string_view feld);
 
-// A path for messages: valid UTF-8 on one line, control characters written as "\n", "\x1B", ..., bytes that are
-// no UTF-8 replaced by U+FFFD.
+// Text quoted in a message (a file's content, a name): valid UTF-8 on one line, control characters written as
+// "\n", "\x1B", ..., bytes that are no UTF-8 replaced by U+FFFD.
+std::string sichtbar(std::string_view text);
+// A path for messages, written as sichtbar() writes text.
 std::string anzeigename(const std::filesystem::path& datei);
+
+// The reason for a system error number, in German, as a sentence ("Der Datenträger ist voll.").
+std::string fehlergrund(int fehler);
 
 // Where the line starting at `anfang` ends and where the next one starts; a line ends at CR LF, LF or a lone CR,
 // the last one also at the end of the text.

@@ -33,7 +33,8 @@ struct Summen {
 
 class Suche {
  public:
-  Suche(const Wortgraph& g, const Stellung& s, std::vector<Zug>& ziel) : g_(g), s_(s), ziel_(ziel) {
+  Suche(const Wortgraph& g, const Stellung& s, std::vector<Zug>& ziel, const std::atomic<bool>* abbrechen)
+      : g_(g), s_(s), ziel_(ziel), abbrechen_(abbrechen) {
     for (const auto& stein : s.bank) {
       if (stein.buchstabe == '_') {
         ++blankos_;
@@ -74,6 +75,8 @@ class Suche {
         linie_ = linie;
         for (int a = 0; a < 15; ++a) {
           if (!zeile_[a].anker) continue;
+          // One anchor's search is short; a flag asked this often stops the whole soon.
+          if (abbrechen_ != nullptr && abbrechen_->load(std::memory_order_relaxed)) return;
           anker_ = a;
           if (g_.weiter_mit(0) & passt_auf(a)) erzeugen(a, g_.wurzel(), g_.weiter_mit(0), true, Summen{});
         }
@@ -224,6 +227,7 @@ class Suche {
   const Wortgraph& g_;
   const Stellung& s_;
   std::vector<Zug>& ziel_;
+  const std::atomic<bool>* abbrechen_;
   std::array<int, kBuchstaben + 1> wert_{};  // their value; 0 for letters the rack lacks (only a blank lays them)
   int blankos_ = 0;
   bool anschluss_pruefen_ = false;
@@ -247,7 +251,9 @@ class Suche {
 
 }  // namespace
 
-void alle_zuege(const Wortgraph& g, const Stellung& s, std::vector<Zug>& zuege) { Suche(g, s, zuege).alle(); }
+void alle_zuege(const Wortgraph& g, const Stellung& s, std::vector<Zug>& zuege, const std::atomic<bool>* abbrechen) {
+  Suche(g, s, zuege, abbrechen).alle();
+}
 
 Vorschlag vorschlag_aus(const Zug& z, const Stellung& s) {
   Vorschlag v;
@@ -296,9 +302,11 @@ std::vector<Vorschlag> beste_vorschlaege(const std::vector<Zug>& zuege, const St
   return v;
 }
 
-std::vector<Vorschlag> vorschlaege(const Wortgraph& g, const Stellung& s, std::size_t anzahl) {
+std::vector<Vorschlag> vorschlaege(const Wortgraph& g, const Stellung& s, std::size_t anzahl,
+                                   const std::atomic<bool>* abbrechen) {
   std::vector<Zug> zuege;
-  alle_zuege(g, s, zuege);
+  alle_zuege(g, s, zuege, abbrechen);
+  if (abbrechen != nullptr && abbrechen->load(std::memory_order_relaxed)) return {};
   return beste_vorschlaege(zuege, s, anzahl);
 }
 

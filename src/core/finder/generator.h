@@ -6,6 +6,7 @@
 // square must hold a tile afterwards. Works from anchor squares with cross-check masks per square and direction.
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -28,8 +29,10 @@ struct Zug {
   static constexpr std::uint8_t kBlankoBit = 0x80;
 };
 
-// Appends every move of the position to `zuege`.
-void alle_zuege(const Wortgraph& g, const Stellung& s, std::vector<Zug>& zuege);
+// Appends every move of the position to `zuege`. Once `abbrechen` is set the search stops at the next anchor square,
+// leaving only part of the moves.
+void alle_zuege(const Wortgraph& g, const Stellung& s, std::vector<Zug>& zuege,
+                const std::atomic<bool>* abbrechen = nullptr);
 
 // The move as a proposal (word, squares, rest of the rack).
 Vorschlag vorschlag_aus(const Zug& z, const Stellung& s);
@@ -37,7 +40,9 @@ Vorschlag vorschlag_aus(const Zug& z, const Stellung& s);
 // The best `anzahl` of the moves (0: all) as proposals, best first.
 std::vector<Vorschlag> beste_vorschlaege(const std::vector<Zug>& zuege, const Stellung& s, std::size_t anzahl);
 
-// The best `anzahl` moves of the position (0: all) as proposals, best first: every placement.
-std::vector<Vorschlag> vorschlaege(const Wortgraph& g, const Stellung& s, std::size_t anzahl);
+// The best `anzahl` moves of the position (0: all) as proposals, best first: every placement; none once `abbrechen`
+// was set.
+std::vector<Vorschlag> vorschlaege(const Wortgraph& g, const Stellung& s, std::size_t anzahl,
+                                   const std::atomic<bool>* abbrechen = nullptr);
 
 }  // namespace kw::finder

@@ -53,9 +53,11 @@ std::vector<Vorschlag> jedes_wort_einmal(std::vector<Zug>& zuege, const Stellung
 
 }  // namespace
 
-std::vector<Vorschlag> gezeigte_vorschlaege(const Wortgraph& g, const Stellung& s, const Vorschlagswahl& wahl) {
+std::vector<Vorschlag> gezeigte_vorschlaege(const Wortgraph& g, const Stellung& s, const Vorschlagswahl& wahl,
+                                            const std::atomic<bool>* abbrechen) {
   std::vector<Zug> zuege;
-  alle_zuege(g, s, zuege);
+  alle_zuege(g, s, zuege, abbrechen);
+  if (abbrechen != nullptr && abbrechen->load(std::memory_order_relaxed)) return {};
   if (spiegelgleich(s)) std::erase_if(zuege, [](const Zug& z) { return !z.waagrecht; });
   return wahl.jedes_wort_einmal ? jedes_wort_einmal(zuege, s, wahl.anzahl) : beste_vorschlaege(zuege, s, wahl.anzahl);
 }

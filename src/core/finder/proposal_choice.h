@@ -3,6 +3,7 @@
 // same points (H8 across and H8 down): only the move across is shown. With "jedes Wort nur einmal" a word appears
 // once, at its best place; otherwise every placement is a row of its own.
 
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -17,7 +18,8 @@ struct Vorschlagswahl {
   bool jedes_wort_einmal = true;  // a word at its best place only
 };
 
-// The proposals shown for the position, best first.
-std::vector<Vorschlag> gezeigte_vorschlaege(const Wortgraph& g, const Stellung& s, const Vorschlagswahl& wahl);
+// The proposals shown for the position, best first; none once `abbrechen` was set.
+std::vector<Vorschlag> gezeigte_vorschlaege(const Wortgraph& g, const Stellung& s, const Vorschlagswahl& wahl,
+                                            const std::atomic<bool>* abbrechen = nullptr);
 
 }  // namespace kw::finder

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -24,6 +23,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/qt_dialogs.h"
 #include "board/texts.h"
 #include "lists/list_font.h"
 #include "windows/finder_service.h"
@@ -129,12 +129,15 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
 
   listen_ = new QLabel(this);
   listen_->setObjectName(QStringLiteral("listen_zusammenfassung"));
+  // Messages quote file names and contents: shown as they are, never as HTML.
+  listen_->setTextFormat(Qt::PlainText);
   listen_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   details_ = new QPushButton(QStringLiteral("Details…"), this);
   details_->setObjectName(QStringLiteral("listen_details"));
   connect(details_, &QPushButton::clicked, this, &ZugvorschlaegeFenster::details_zeigen);
   meldungen_ = new QLabel(this);
   meldungen_->setObjectName(QStringLiteral("listen_meldungen"));
+  meldungen_->setTextFormat(Qt::PlainText);
   meldungen_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // cut to the width, never widening
   fortschritt_ = new QProgressBar(this);
   fortschritt_->setObjectName(QStringLiteral("listen_fortschritt"));
@@ -142,6 +145,7 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
   fortschritt_->setFormat(QStringLiteral("Wortschatz wird aufgebaut … %p %"));
   hinweis_ = new QLabel(this);
   hinweis_->setObjectName(QStringLiteral("vorschlaege_hinweis"));
+  hinweis_->setTextFormat(Qt::PlainText);
   hinweis_->setWordWrap(true);
 
   einmal_ = new QCheckBox(QStringLiteral("jedes Wort nur einmal"), this);
@@ -149,7 +153,7 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
   einmal_->setStyleSheet(QStringLiteral("color: white;"));
   connect(einmal_, &QCheckBox::toggled, this, [this](bool an) {
     if (const auto fehler = dienst_.jedes_wort_einmal_setzen(an)) {
-      QMessageBox::warning(this, QStringLiteral("Zugvorschläge"), aus_utf8(*fehler));
+      warnung(this, QStringLiteral("Zugvorschläge"), aus_utf8(*fehler));
     }
   });
 
@@ -225,6 +229,10 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
   });
 
   zustand_zeigen();
+}
+
+ZugvorschlaegeFenster::~ZugvorschlaegeFenster() {
+  if (abbrechen_) *abbrechen_ = true;
 }
 
 std::optional<ZugvorschlaegeFenster::Zug> ZugvorschlaegeFenster::gewaehlt() const {
@@ -323,8 +331,9 @@ void ZugvorschlaegeFenster::starten(Auftrag a) {
   }
   laufend_ = std::move(a);
   geduld_->start();
-  wache_->setFuture(QtConcurrent::run([auftrag = *laufend_] {
-    return finder::gezeigte_vorschlaege(auftrag.wortschatz->graph, auftrag.stellung, auftrag.wahl);
+  abbrechen_ = std::make_shared<std::atomic<bool>>(false);
+  wache_->setFuture(QtConcurrent::run([auftrag = *laufend_, abbrechen = abbrechen_] {
+    return finder::gezeigte_vorschlaege(auftrag.wortschatz->graph, auftrag.stellung, auftrag.wahl, abbrechen.get());
   }));
 }
 

@@ -7,6 +7,7 @@
 // or a panel inside it). Notes about the word lists take at most two lines, the rest is in a details view.
 
 #include <QWidget>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +41,8 @@ class ZugvorschlaegeFenster : public QWidget {
   // `legen` lays the tiles as one step; `uebernehmen` is "Wort in Top-Liste übernehmen" with the chosen proposal.
   ZugvorschlaegeFenster(const Spielstand& st, FinderDienst& dienst, std::function<void(const Zug&)> legen,
                         std::function<void(const std::optional<Zug>&)> uebernehmen, QWidget* eltern = nullptr);
+  // Stops a computation still running, so closing the program need not wait for it.
+  ~ZugvorschlaegeFenster() override;
 
   // The board may have changed: the proposals are computed again when the position is not the one shown.
   void brett_geaendert();
@@ -100,6 +103,7 @@ class ZugvorschlaegeFenster : public QWidget {
   QGridLayout* knoepfe_;
   QTimer* geduld_;
   QFutureWatcher<std::vector<finder::Vorschlag>>* wache_;
+  std::shared_ptr<std::atomic<bool>> abbrechen_;  // of the computation running
 };
 
 }  // namespace kw::ui
