@@ -472,11 +472,13 @@ TEST_F(Zugvorschlaege, SeltsameListennamenImFenster) {
   auto* abschnitt = finde<ui::WortlistenAbschnitt>(*f, "Wortlisten");
   ASSERT_NE(abschnitt, nullptr);
   EXPECT_EQ(finde<QListWidget>(*abschnitt, "aktive_listen")->count(), 3);
-  for (auto* meldungen : {finde<QLabel>(*abschnitt, "listen_meldungen"), finde<QLabel>(*z, "listen_meldungen")}) {
-    EXPECT_EQ(meldungen->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(meldungen->text().contains("<h1 style='color:red'>rot</h1>.txt“ gibt es nicht"))
-        << meldungen->text().toStdString();
-  }
+  const QString text = "<h1 style='color:red'>rot</h1>.txt“ gibt es nicht";
+  auto* meldungen = finde<QLabel>(*abschnitt, "listen_meldungen");
+  EXPECT_EQ(meldungen->textFormat(), Qt::PlainText);
+  EXPECT_TRUE(meldungen->text().contains(text)) << meldungen->text().toStdString();
+  // The proposals show two lines of it, cut to their width, and the whole in the details.
+  EXPECT_EQ(finde<QLabel>(*z, "listen_meldungen")->textFormat(), Qt::PlainText);
+  EXPECT_TRUE(details(z).contains(text)) << details(z).toStdString();
 }
 
 // Lists changed while the vocabulary is still being built: the running build gives way, and what comes out is the

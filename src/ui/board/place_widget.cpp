@@ -65,26 +65,27 @@ void PlatzWidget::paintEvent(QPaintEvent*) {
   }
   if (gezeigt_.marke != 0) {
     // The cursor: a yellow frame with an arrow pointing the way the word runs. At the board's edge it stays on the
-    // last tile typed: there only a thin frame shows it, so the tile stays readable.
+    // last tile typed: there only a thin frame at the border shows it, so the tile stays readable.
     const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    const bool auf_stein = !gezeigt_.bild.ist_leer();
-    p.setPen(QPen(QColor(255, 215, 0), auf_stein ? 2 : 3));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(auf_stein ? QRectF(rect()).adjusted(1, 1, -1, -1) : r);
-  }
-  if (gezeigt_.marke != 0 && gezeigt_.bild.ist_leer()) {
-    const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    const qreal k = r.width() / 2.5;
-    const QPointF m = r.center();
-    QPolygonF pfeil;
-    if (gezeigt_.marke == 1) {
-      pfeil << QPointF(m.x() - k / 2, m.y() - k / 2) << QPointF(m.x() + k / 2, m.y()) << QPointF(m.x() - k / 2, m.y() + k / 2);
+    if (!gezeigt_.bild.ist_leer()) {
+      p.setPen(QPen(QColor(255, 215, 0), 2));
+      p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     } else {
-      pfeil << QPointF(m.x() - k / 2, m.y() - k / 2) << QPointF(m.x(), m.y() + k / 2) << QPointF(m.x() + k / 2, m.y() - k / 2);
+      p.setPen(QPen(QColor(255, 215, 0), 3));
+      p.drawRect(r);
+      const qreal k = r.width() / 2.5;
+      const QPointF m = r.center();
+      QPolygonF pfeil;
+      if (gezeigt_.marke == 1) {
+        pfeil << QPointF(m.x() - k / 2, m.y() - k / 2) << QPointF(m.x() + k / 2, m.y()) << QPointF(m.x() - k / 2, m.y() + k / 2);
+      } else {
+        pfeil << QPointF(m.x() - k / 2, m.y() - k / 2) << QPointF(m.x(), m.y() + k / 2) << QPointF(m.x() + k / 2, m.y() - k / 2);
+      }
+      p.setPen(QPen(QColor(255, 215, 0), 1.5));
+      p.setBrush(QColor(40, 40, 40));
+      p.drawPolygon(pfeil);
     }
-    p.setPen(QPen(QColor(255, 215, 0), 1.5));
-    p.setBrush(QColor(40, 40, 40));
-    p.drawPolygon(pfeil);
   }
   if (gezeigt_.markiert) {
     p.setPen(QPen(Qt::white, 2));
