@@ -11,12 +11,6 @@ namespace {
 
 constexpr std::string_view kJedesWortEinmal = "jedes_wort_einmal";
 
-std::string_view ohne_blanks(std::string_view s) {
-  const auto a = s.find_first_not_of(" \t");
-  if (a == std::string_view::npos) return {};
-  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
 }  // namespace
 
 std::filesystem::path vorschlagseinstellung_datei(const std::filesystem::path& spiele) {
@@ -46,8 +40,8 @@ Vorschlagseinstellung vorschlagseinstellung_lesen(const std::filesystem::path& d
   for (std::size_t i = 1; i < zeilen.size(); ++i) {
     const std::string_view zeile = zeilen[i];
     const auto gleich = zeile.find('=');
-    if (gleich == std::string_view::npos || ohne_blanks(zeile.substr(0, gleich)) != kJedesWortEinmal) continue;
-    const auto w = ohne_blanks(zeile.substr(gleich + 1));
+    if (gleich == std::string_view::npos || ohne_rand(zeile.substr(0, gleich)) != kJedesWortEinmal) continue;
+    const auto w = ohne_rand(zeile.substr(gleich + 1));
     if (w == "ja" || w == "nein") {
       e.jedes_wort_einmal = w == "ja";
     } else {
