@@ -37,8 +37,8 @@ std::string text(const test::Zugschluessel& k) {
 }
 
 // Names every move one side has and the other lacks or scores differently.
-std::string unterschiede(const std::map<test::Zugschluessel, int>& finder,
-                         const std::map<test::Zugschluessel, int>& brute) {
+std::string unterschiede(const std::map<test::Zugschluessel, Punkte>& finder,
+                         const std::map<test::Zugschluessel, Punkte>& brute) {
   std::ostringstream aus;
   int n = 0;
   for (const auto& [k, p] : brute) {
@@ -59,7 +59,7 @@ std::string unterschiede(const std::map<test::Zugschluessel, int>& finder,
   return aus.str();
 }
 
-std::map<test::Zugschluessel, int> finder_zuege(const Wortgraph& g, const Spielstand& st) {
+std::map<test::Zugschluessel, Punkte> finder_zuege(const Wortgraph& g, const Spielstand& st) {
   return test::als_schluessel(finder::vorschlaege(g, finder::stellung_aus(st), 0));
 }
 

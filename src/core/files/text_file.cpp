@@ -189,17 +189,28 @@ void reste_entfernen(const std::filesystem::path& verzeichnis, const std::string
   }
 }
 
-std::optional<Dateifehler> schreiben(const std::filesystem::path& datei, std::string_view inhalt) {
+std::optional<Dateifehler> schreiben(const std::filesystem::path& datei, std::string_view inhalt,
+                                     Verknuepfung verknuepfung = Verknuepfung::folgen) {
   auto fehler = [&](int nr) {
     return Dateifehler{in_anfuehrung(datei) + " kann nicht geschrieben werden: " + fehlergrund(nr)};
   };
 
   std::filesystem::path ziel = datei;
-  if (const int nr = verknuepfungen_folgen(ziel)) return fehler(nr);
+  if (verknuepfung == Verknuepfung::folgen) {
+    if (const int nr = verknuepfungen_folgen(ziel)) return fehler(nr);
+  }
 
   mode_t modus = 0;
   struct stat alt {};
-  const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
+  // A link to be replaced counts as no file: the new one gets the mode of a new file and the rename takes the
+  // link's place, leaving whatever it named untouched.
+  const bool folgen = verknuepfung == Verknuepfung::folgen;
+  bool vorhanden = (folgen ? ::stat(ziel.c_str(), &alt) : ::lstat(ziel.c_str(), &alt)) == 0;
+  if (vorhanden && S_ISLNK(alt.st_mode)) {
+    vorhanden = false;
+    alt = {};
+    errno = ENOENT;
+  }
   if (vorhanden) {
     if (S_ISREG(alt.st_mode)) {
       // Write bits are checked as well, because access() grants everything to the superuser.
@@ -328,9 +339,10 @@ std::optional<Dateifehler> zeilen_schreiben(const std::filesystem::path& datei, 
   }
 }
 
-std::optional<Dateifehler> bytes_schreiben(const std::filesystem::path& datei, std::string_view inhalt) {
+std::optional<Dateifehler> bytes_schreiben(const std::filesystem::path& datei, std::string_view inhalt,
+                                           Verknuepfung verknuepfung) {
   try {
-    return schreiben(datei, inhalt);
+    return schreiben(datei, inhalt, verknuepfung);
   } catch (const std::bad_alloc&) {
     return Dateifehler{in_anfuehrung(datei) + " kann nicht geschrieben werden: " + fehlergrund(ENOMEM)};
   }

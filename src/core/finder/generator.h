@@ -19,12 +19,12 @@ namespace kw::finder {
 
 // A move in compact form, as the generator records it by the thousand.
 struct Zug {
+  Punkte punkte = 0;
   std::uint8_t start = 0;   // first square of the main word
   std::uint8_t laenge = 0;  // its letters
   std::uint8_t gelegt = 0;  // tiles laid
   bool waagrecht = true;
   std::uint16_t neu = 0;    // bit i: letter i of the main word is laid now
-  std::int16_t punkte = 0;
   std::array<std::uint8_t, 7> steine{};  // letter numbers of the laid tiles in order; kBlankoBit marks a blank
   static constexpr std::uint8_t kBlankoBit = 0x80;
 };

@@ -15,7 +15,9 @@ namespace {
 constexpr std::string_view kMagie = "KWGRAPH\n";
 // Raised whenever the file layout, the graph layout or the reading of the lists changes.
 constexpr std::uint32_t kFormat = 2;
-constexpr std::uintmax_t kHoechstensCacheBytes = 256u * 1024 * 1024;
+// The largest graph and a report of many lists.
+constexpr std::uintmax_t kHoechstensCacheBytes =
+    Wortgraph::kHoechstensBoegen * sizeof(Wortgraph::Bogen) + 64u * 1024 * 1024;
 
 void anhaengen(std::string& aus, std::uint64_t zahl) { aus.append(reinterpret_cast<const char*>(&zahl), 8); }
 void anhaengen(std::string& aus, std::string_view text) {
@@ -136,7 +138,10 @@ std::optional<Wortschatz> cache_lesen(const std::filesystem::path& datei, std::u
   auto bericht = bericht_lesen(l);
   const auto woerter = l.zahl();
   const auto boegen = l.text();
-  if (!bericht || !l.ok() || boegen.size() % sizeof(Wortgraph::Bogen) != 0) return std::nullopt;
+  if (!bericht || !l.ok() || boegen.empty() || boegen.size() % sizeof(Wortgraph::Bogen) != 0 ||
+      boegen.size() / sizeof(Wortgraph::Bogen) > Wortgraph::kHoechstensBoegen) {
+    return std::nullopt;
+  }
   std::vector<Wortgraph::Bogen> b(boegen.size() / sizeof(Wortgraph::Bogen));
   std::memcpy(b.data(), boegen.data(), boegen.size());
   auto graph = Wortgraph::aus_boegen(std::move(b), static_cast<std::size_t>(woerter));
@@ -153,7 +158,8 @@ std::optional<Dateifehler> cache_schreiben(const std::filesystem::path& datei, s
   Pruefsumme summe;
   summe.dazu(aus);
   anhaengen(aus, summe.wert());
-  return bytes_schreiben(datei, aus);
+  // The cache is the program's own file: a link in its place is replaced, never written through.
+  return bytes_schreiben(datei, aus, Verknuepfung::ersetzen);
 }
 
 }  // namespace
@@ -177,7 +183,13 @@ Bereitstellung wortschatz_bereitstellen(const std::vector<Wortquelle>& quellen, 
   // Reading the lists takes about a fifth of the time, building the graph the rest.
   auto sammlung = listen_lesen(quellen, [&](int p) { melden(p / 5); }, abbrechen);
   if (!sammlung) return {};
-  auto graph = Wortgraph::bauen(sammlung->woerter, [&](int p) { melden(20 + p * 4 / 5); }, abbrechen);
+  std::string zu_gross;
+  auto graph = Wortgraph::bauen(sammlung->woerter, [&](int p) { melden(20 + p * 4 / 5); }, abbrechen, &zu_gross);
+  if (!graph && !zu_gross.empty()) {
+    // Lists too large for a graph: none is proposed from, and nothing is cached, so that smaller lists build anew.
+    return {std::make_shared<const Wortschatz>(Wortschatz{Wortgraph(), std::move(sammlung->bericht), false}),
+            std::move(zu_gross)};
+  }
   if (!graph) return {};
   // Closing the program must not wait for the cache to be written.
   if (abgebrochen(abbrechen)) return {};

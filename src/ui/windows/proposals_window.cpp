@@ -321,9 +321,9 @@ void ZugvorschlaegeFenster::brett_geaendert() {
 }
 
 void ZugvorschlaegeFenster::starten(Auftrag a) {
-  // Without words, before the first move counts or without tiles there is nothing to compute.
+  // Without words, before the first move counts, without tiles or with too many there is nothing to compute.
   const bool rechnen = a.wortschatz && a.wortschatz->graph.woerter() > 0 && !a.stellung.bank.empty() &&
-                       !finder::erstzug_hinweis(a.stellung);
+                       !finder::hinweis_ohne_zuege(a.stellung);
   if (!rechnen) {
     gezeigt_ = std::move(a);
     zeigen({});
@@ -397,7 +397,7 @@ void ZugvorschlaegeFenster::zustand_zeigen() {
     hinweis = dienst_.baut() ? "Die Vorschläge folgen, sobald die Wortlisten gelesen sind." : "";
   } else if (auftrag->wortschatz->graph.woerter() == 0) {
     hinweis = "Keine Wortliste enthält ein brauchbares Wort; ohne Wörter gibt es keine Vorschläge.";
-  } else if (const auto erstzug = finder::erstzug_hinweis(auftrag->stellung)) {
+  } else if (const auto erstzug = finder::hinweis_ohne_zuege(auftrag->stellung)) {
     hinweis = *erstzug;
   } else if (auftrag->stellung.bank.empty()) {
     hinweis = "Auf dem Bänkchen liegen keine Steine.";
