@@ -113,9 +113,27 @@ std::vector<std::string> Ladebericht::meldungen() const {
 
 std::string zusammenfassung(const Ladebericht& bericht) {
   const auto listen = bericht.gelesene_listen();
-  std::string text = mit_tausenderpunkten(bericht.woerter) + (bericht.woerter == 1 ? " Wort" : " Wörter") + " aus " +
-                     mit_tausenderpunkten(listen) + (listen == 1 ? " Liste" : " Listen");
-  if (const auto n = bericht.uebergangen(); n > 0) text += " (" + zeilen_text(n) + " übergangen)";
+  return mit_tausenderpunkten(bericht.woerter) + (bericht.woerter == 1 ? " Wort" : " verschiedene Wörter") +
+         " aus " + mit_tausenderpunkten(listen) + (listen == 1 ? " Liste" : " Listen");
+}
+
+std::string zeilenbericht(const Listenbericht& liste) {
+  std::string text = zeilen_text(liste.woerter) + (liste.woerter == 1 ? " mit einem Wort" : " mit Wörtern");
+  if (liste.uebergangen > 0) text += ", " + zeilen_text(liste.uebergangen) + " übergangen";
+  return text;
+}
+
+std::string bericht_details(const Ladebericht& bericht) {
+  std::string text = zusammenfassung(bericht) + ".\n";
+  for (const auto& l : bericht.listen) {
+    text += "\n" + genannt(l.datei) + ": ";
+    text += l.gelesen ? zeilenbericht(l) + "." : std::string("nicht gelesen.");
+    if (!l.meldung.empty()) text += "\n  " + l.meldung;
+  }
+  if (bericht.uebergangen() > 0) {
+    text += "\n\nÜbergangen werden Zeilen ohne ein Wort aus 2 bis 15 Buchstaben (A–Z, Ä, Ö, Ü), etwa Abkürzungen, "
+            "Wörter mit Ziffern oder Bindestrich und Wortgruppen.";
+  }
   return text;
 }
 
