@@ -10,7 +10,8 @@
 #include "commands/start.h"
 #include "files/game_file.h"
 #include "state/game_state.h"
-#include "finder/generator.h"
+#include "files/proposal_settings.h"
+#include "finder/proposal_choice.h"
 #include "finder/snapshot.h"
 #include "finder/vocabulary.h"
 #include "word_check.h"
@@ -18,7 +19,8 @@
 namespace kw::cli {
 namespace {
 
-constexpr std::string_view kAufruf = "Aufruf: kachelwort-rechner --zuege DATEI [--liste WORTLISTE]... [--anzahl N]\n";
+constexpr std::string_view kAufruf =
+    "Aufruf: kachelwort-rechner --zuege DATEI [--liste WORTLISTE]... [--anzahl N] [--alle-lagen]\n";
 constexpr std::string_view kErklaerung =
     "Zeigt die besten Züge für die festen Steine und das Bänkchen der Spieldatei, je Zeile Position, Wort\n"
     "(ein Kleinbuchstabe steht für einen Blanko) und Punkte, die besten zuerst.\n"
@@ -28,8 +30,11 @@ constexpr std::string_view kErklaerung =
     "                      Wortquellen (ngerman, hunspell, trans-de-en, ...) und die in den Optionen hinzugefügten\n"
     "                      Listen\n"
     "  --anzahl N          die besten N Züge zeigen (Vorgabe 20; 0: alle)\n"
+    "  --alle-lagen        jedes Wort an jeder Lage zeigen; sonst wie im Fenster mit „jedes Wort nur einmal“\n"
+    "                      (Einstellung in vorschlaege.ini) jedes Wort nur an seiner besten Lage\n"
     "  --                  beendet die Optionen; was folgt, ist die Spieldatei, auch wenn ihr Name mit „-“\n"
     "                      beginnt (kachelwort-rechner --zuege -- -spiel.txt)\n"
+    "Auf dem leeren Brett steht jeder Zug nur waagrecht (senkrecht ist er sein Spiegelbild mit denselben Punkten).\n"
     "\n"
     "Gibt es keinen Zug (leeres Bänkchen, kein passendes Wort), sagt das eine Zeile.\n"
     "Rückgabewert: 0, wenn alles gelesen wurde; 1, wenn die Spieldatei oder eine Wortliste nicht gelesen werden\n"
@@ -91,7 +96,15 @@ int zuege_zeigen(const Zugsuche& suche, std::ostream& aus, std::ostream& fehler)
     fehler << "kachelwort-rechner: " << *hinweis << '\n';
     return status;
   }
-  const auto gefunden = finder::vorschlaege(bereit.wortschatz->graph, stellung, suche.anzahl);
+  finder::Vorschlagswahl wahl{suche.anzahl, true};
+  if (suche.jedes_wort_einmal) {
+    wahl.jedes_wort_einmal = *suche.jedes_wort_einmal;
+  } else if (!suche.spiele.empty()) {
+    const auto einstellung = vorschlagseinstellung_lesen(vorschlagseinstellung_datei(suche.spiele));
+    for (const auto& h : einstellung.hinweise) fehler << "kachelwort-rechner: " << h << '\n';
+    wahl.jedes_wort_einmal = einstellung.jedes_wort_einmal;
+  }
+  const auto gefunden = finder::gezeigte_vorschlaege(bereit.wortschatz->graph, stellung, wahl);
   if (gefunden.empty()) {
     fehler << "kachelwort-rechner: Mit diesen Steinen lässt sich auf diesem Brett kein Wort aus den Wortlisten "
               "legen.\n";
@@ -121,6 +134,8 @@ int zuege_befehl(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (!nur_dateien && arg == "--") {
       nur_dateien = true;
+    } else if (!nur_dateien && arg == "--alle-lagen") {
+      suche.jedes_wort_einmal = false;
     } else if (!nur_dateien && (arg == "-h" || arg == "--help")) {
       std::cout << kAufruf << kErklaerung;
       return 0;

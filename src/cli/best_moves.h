@@ -1,9 +1,10 @@
 #pragma once
-// kachelwort-rechner --zuege DATEI [--liste WORTLISTE]... [--anzahl N]: the best moves for a game file's fixed tiles
-// and rack.
+// kachelwort-rechner --zuege DATEI [--liste WORTLISTE]... [--anzahl N] [--alle-lagen]: the best moves for a game
+// file's fixed tiles and rack, chosen as the window chooses them.
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct Zugsuche {
   std::string datei;                          // the game file
   std::vector<std::filesystem::path> listen;  // --liste; empty: the lists the window uses
   std::size_t anzahl = 20;                    // --anzahl; 0: all moves
+  std::optional<bool> jedes_wort_einmal;      // false: --alle-lagen; nullopt: as vorschlaege.ini says
   std::filesystem::path spiele;               // where the window's lists and cache live; empty: none found
 };
 

@@ -8,7 +8,9 @@
 
 #include "engine/cp1252.h"
 #include "files/game_file.h"
+#include "files/proposal_settings.h"
 #include "finder/generator.h"
+#include "finder/proposal_choice.h"
 #include "finder_support.h"
 #include "scorer_run.h"
 #include "temp_dir.h"
@@ -30,28 +32,43 @@ class Zugvorschlaege : public test::MitVerzeichnis {
   std::vector<std::string> woerter_;
 };
 
-// The lines are the core's proposals for the game file, best first, the points as the last field.
+std::string ausgabe_von(const std::vector<finder::Vorschlag>& v, std::size_t n) {
+  std::string text;
+  for (std::size_t i = 0; i < n; ++i) {
+    text += finder::position_text(v[i]) + " " + finder::wort_utf8(v[i]) + " " + std::to_string(v[i].punkte) + "\n";
+  }
+  return text;
+}
+
+// The lines are the proposals the window shows for the game file, best first, the points as the last field: each
+// word once unless vorschlaege.ini in the data directory or --alle-lagen says every placement.
 TEST_F(Zugvorschlaege, ZeigtDieBestenZuegeDerSpieldatei) {
   const std::string spiel = std::string(KW_TESTDATEN) + "/laufendes_spiel.txt";
   Spielstand st;
   ASSERT_EQ(laden_Click(st, spiel, "x").art, Laden::Art::geladen);
-  const auto alle = finder::vorschlaege(*finder::Wortgraph::bauen(woerter_), finder::stellung_aus(st), 0);
-  ASSERT_GT(alle.size(), 30u);
-  auto zeilen = [&](std::size_t n) {
-    std::string text;
-    for (std::size_t i = 0; i < n; ++i) {
-      text += finder::position_text(alle[i]) + " " + finder::wort_utf8(alle[i]) + " " + std::to_string(alle[i].punkte) +
-              "\n";
-    }
-    return text;
-  };
+  const auto g = finder::Wortgraph::bauen(woerter_);
+  const auto s = finder::stellung_aus(st);
+  const auto alle = finder::vorschlaege(*g, s, 0);
+  const auto einmal = finder::gezeigte_vorschlaege(*g, s, {0, true});
+  ASSERT_GT(einmal.size(), 30u);
+  ASSERT_GT(alle.size(), einmal.size());
+  const auto daten = pfad("daten");
+  std::filesystem::create_directories(daten / "Kachelwort" / "Spiele");
+  ::setenv("XDG_DATA_HOME", daten.c_str(), 1);
+
   const std::string liste = " --liste " + pfad("liste.txt").string();
   const auto lauf = starte("--zuege " + spiel + liste + " --anzahl 0");
   EXPECT_EQ(lauf.status, 0);
-  EXPECT_EQ(lauf.ausgabe, zeilen(alle.size()));
+  EXPECT_EQ(lauf.ausgabe, ausgabe_von(einmal, einmal.size()));
   // Twenty without --anzahl; options in any order.
-  EXPECT_EQ(starte(liste + " --zuege " + spiel).ausgabe, zeilen(20));
-  EXPECT_EQ(starte("--zuege " + spiel + " --anzahl 3" + liste).ausgabe, zeilen(3));
+  EXPECT_EQ(starte(liste + " --zuege " + spiel).ausgabe, ausgabe_von(einmal, 20));
+  EXPECT_EQ(starte("--zuege " + spiel + " --anzahl 3" + liste).ausgabe, ausgabe_von(einmal, 3));
+  EXPECT_EQ(starte("--alle-lagen --zuege " + spiel + liste + " --anzahl 0").ausgabe, ausgabe_von(alle, alle.size()));
+  ASSERT_EQ(vorschlagseinstellung_schreiben(
+                vorschlagseinstellung_datei(daten / "Kachelwort" / "Spiele"), {20, false, {}}),
+            std::nullopt);
+  EXPECT_EQ(starte("--zuege " + spiel + liste).ausgabe, ausgabe_von(alle, 20));
+  ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(Zugvorschlaege, FehlerUndAufrufe) {

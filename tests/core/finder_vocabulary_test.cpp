@@ -117,7 +117,7 @@ TEST_F(WortschatzCache, ErstGebautDannAusDemCacheGeladenMitDemselbenBericht) {
   EXPECT_TRUE(dann.wortschatz->aus_cache);
   EXPECT_EQ(dann.wortschatz->graph.boegen(), erst.wortschatz->graph.boegen());
   EXPECT_EQ(dann.wortschatz->graph.woerter(), 800u);
-  EXPECT_EQ(finder::zusammenfassung(dann.wortschatz->bericht), "800 Wörter aus 1 Liste (1 Zeile übergangen)");
+  EXPECT_EQ(finder::zusammenfassung(dann.wortschatz->bericht), "800 verschiedene Wörter aus 1 Liste");
   EXPECT_EQ(dann.wortschatz->bericht.meldungen(), erst.wortschatz->bericht.meldungen());
   ASSERT_EQ(dann.wortschatz->bericht.listen.size(), 2u);
   EXPECT_EQ(dann.wortschatz->bericht.listen[0].datei, pfad("liste.txt"));

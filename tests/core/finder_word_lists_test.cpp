@@ -103,7 +103,12 @@ TEST_F(Wortlisten, BeideKodierungenZusammenJedesWortEinmal) {
   EXPECT_EQ(s.bericht.listen[1].woerter, 4u);
   EXPECT_EQ(s.bericht.listen[1].uebergangen, 1u);
   EXPECT_TRUE(s.bericht.meldungen().empty());
-  EXPECT_EQ(finder::zusammenfassung(s.bericht), "6 Wörter aus 2 Listen (4 Zeilen übergangen)");
+  EXPECT_EQ(finder::zusammenfassung(s.bericht), "6 verschiedene Wörter aus 2 Listen");
+  EXPECT_EQ(finder::zeilenbericht(s.bericht.listen[0]), "4 Zeilen mit Wörtern, 3 Zeilen übergangen");
+  const auto details = finder::bericht_details(s.bericht);
+  EXPECT_NE(details.find("„" + pfad("ansi.txt").string() + "“: 4 Zeilen mit Wörtern, 1 Zeile übergangen."),
+            std::string::npos)
+      << details;
 }
 
 TEST_F(Wortlisten, ZusammenfassungInEinzahlUndOhneUebergangene) {
@@ -111,10 +116,11 @@ TEST_F(Wortlisten, ZusammenfassungInEinzahlUndOhneUebergangene) {
   b.woerter = 1;
   b.listen.push_back({pfad("a"), finder::Quellenart::weitere, true, 1, 0, "", "", true, {}});
   EXPECT_EQ(finder::zusammenfassung(b), "1 Wort aus 1 Liste");
+  EXPECT_EQ(finder::zeilenbericht(b.listen[0]), "1 Zeile mit einem Wort");
   b.listen[0].uebergangen = 1;
   b.woerter = 312480;
   b.listen.push_back({pfad("b"), finder::Quellenart::weitere, false, 0, 0, "x", "", true, {}});
-  EXPECT_EQ(finder::zusammenfassung(b), "312.480 Wörter aus 1 Liste (1 Zeile übergangen)");
+  EXPECT_EQ(finder::zusammenfassung(b), "312.480 verschiedene Wörter aus 1 Liste");
 }
 
 // Each bad list is told by name with its skipped lines; the good ones still count.
@@ -131,6 +137,7 @@ TEST_F(Wortlisten, SchlechteListenWerdenGemeldetDieAnderenGelten) {
   EXPECT_TRUE(l[0].meldung.empty());
   EXPECT_NE(l[1].meldung.find("„" + pfad("binaer.bin").string() + "“ ist keine Textdatei"), std::string::npos)
       << l[1].meldung;
+  EXPECT_EQ(l[1].meldung.find("übergangen"), std::string::npos) << l[1].meldung;
   EXPECT_EQ(l[1].woerter, 0u);
   EXPECT_NE(l[2].meldung.find("enthält kein brauchbares Wort"), std::string::npos) << l[2].meldung;
   EXPECT_NE(l[2].meldung.find("3 Zeilen übergangen"), std::string::npos) << l[2].meldung;
@@ -145,7 +152,7 @@ TEST_F(Wortlisten, FehlendesEigenesWoerterbuchIstKeinFehler) {
   const auto s = lesen({{pfad("mein_wörterbuch.txt"), finder::Quellenart::eigene}});
   ASSERT_EQ(s.bericht.listen.size(), 1u);
   EXPECT_TRUE(s.bericht.listen[0].meldung.empty());
-  EXPECT_EQ(finder::zusammenfassung(s.bericht), "0 Wörter aus 0 Listen");
+  EXPECT_EQ(finder::zusammenfassung(s.bericht), "0 verschiedene Wörter aus 0 Listen");
 }
 
 // Long lines, a file without line ends and more words than a list may bring: all counted, never held whole.

@@ -62,7 +62,7 @@ TEST_F(Wortschatzplan, GefiltertErgaenztBerichtetUndGespeichert) {
   EXPECT_FALSE(quelle("hunspell (de_DE_frami)").gelesen);
   EXPECT_GT(quelle("erzeugte Formen").woerter, 0u);
   EXPECT_EQ(finder::zusammenfassung(b.wortschatz->bericht),
-            std::to_string(b.wortschatz->bericht.woerter) + " Wörter aus 4 Quellen");
+            std::to_string(b.wortschatz->bericht.woerter) + " verschiedene Wörter aus 4 Quellen");
 
   // A later start loads it, report and all.
   const auto wieder = bereit();

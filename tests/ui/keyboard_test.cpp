@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "fake_dialogs.h"
+#include "board/colours.h"
 #include "board/place_widget.h"
+#include "board/tile_painting.h"
+#include "fake_dialogs.h"
 #include "window_helpers.h"
 
 namespace kw::test {
@@ -48,6 +50,40 @@ TEST(FensterTastatur, RackEintippenWortTippenPunkteLesenRueckgaengig) {
   QTest::keyClick(&f, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_TRUE(f.stand().a[115].hat_bild());
   EXPECT_FALSE(f.stand().brett_gesichert);
+}
+
+// A word typed up to the board's edge: the cursor stays on its last tile, which shows whole (only a thin frame at
+// the square's border marks it).
+TEST(FensterTastatur, SchreibmarkeAmRandVerdecktKeinenStein) {
+  FakeDialoge d;
+  ui::MainWindow f(&d);
+  f.resize(1366, 768);
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  QTest::mouseClick(finde<QPushButton>(f, "Command2"), Qt::LeftButton);
+  QTest::keyClicks(&f, QStringLiteral("BLINDER"));
+  QTest::mouseClick(finde<QPushButton>(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(f.platz_widget(Ort::brett(11)), Qt::LeftButton);
+  QTest::keyClicks(&f, QStringLiteral("blind"));
+  ASSERT_TRUE(f.stand().a[15].hat_bild());
+  ASSERT_TRUE(f.marke().sichtbar);
+  ASSERT_EQ(f.marke().feld, 15);
+
+  auto* feld = f.platz_widget(Ort::brett(15));
+  const QImage gezeigt = feld->grab().toImage();
+  QImage soll(gezeigt.size(), gezeigt.format());
+  soll.setDevicePixelRatio(gezeigt.devicePixelRatio());
+  {
+    QPainter p(&soll);
+    ui::platz_malen(p, QRectF(feld->rect()), ui::farbe::feld(praemie(15)), f.stand().a[15].bild, false);
+  }
+  const int rand = static_cast<int>(3 * gezeigt.devicePixelRatio());
+  int anders = 0;
+  for (int y = rand; y < gezeigt.height() - rand; ++y) {
+    for (int x = rand; x < gezeigt.width() - rand; ++x) anders += gezeigt.pixel(x, y) != soll.pixel(x, y);
+  }
+  EXPECT_EQ(anders, 0);
 }
 
 }  // namespace

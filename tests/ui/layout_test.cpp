@@ -117,6 +117,60 @@ TEST_P(FensterAufteilung, NichtsAbgeschnittenUndDasBrettLesbar) {
   EXPECT_GE(f.platz_widget(Ort::sack(102))->width(), 20);
 }
 
+// The proposals open where they hide no square: on a window that fills the screen as a panel in the right
+// column's place, with board, rack and proposals all in sight; closed, the right column is back.
+TEST_P(FensterAufteilung, ZugvorschlaegeVerdeckenKeinFeld) {
+  FakeDialoge d;
+  ui::MainWindow f(&d);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.resize(GetParam());
+  auslegen();
+  finde<QAction>(f, "mnu_zugvorschlaege")->trigger();
+  auslegen();
+  auto* z = finde(f, "Zugvorschlaege");
+  ASSERT_NE(z, nullptr);
+  ASSERT_TRUE(z->isVisible());
+  const auto im_fenster = [&](QWidget* w) { return QRect(w->mapTo(&f, QPoint(0, 0)), w->size()); };
+  const QRect tafel = im_fenster(z);
+  EXPECT_TRUE(f.rect().contains(tafel));
+  for (int n = 1; n <= kFelder; ++n) {
+    ASSERT_FALSE(tafel.intersects(im_fenster(f.platz_widget(Ort::brett(n))))) << n;
+  }
+  for (int i = 0; i < 8; ++i) EXPECT_FALSE(tafel.intersects(im_fenster(f.platz_widget(Ort::bank(i))))) << i;
+  EXPECT_GE(f.platz_widget(Ort::brett(1))->width(), 22);
+  EXPECT_GE(finde(*z, "vorschlaege")->height(), 100);
+  EXPECT_TRUE(finde(*z, "Legen")->isVisible());
+  EXPECT_FALSE(finde(f, "rechte_spalte")->isVisible());
+  for (const auto& fehler : abgeschnitten(f)) ADD_FAILURE() << fehler;
+
+  z->close();
+  auslegen();
+  EXPECT_TRUE(finde(f, "rechte_spalte")->isVisible());
+}
+
+// Rack and bag tiles grow with the board's squares where the left column has room, so their values stay readable.
+TEST_P(FensterAufteilung, SteineWachsenMitDemBrett) {
+  FakeDialoge d;
+  ui::MainWindow f(&d);
+  option_waehlen(f.stand(), 5);
+  saeckchen_umschalten(f.stand(), d);
+  f.aktualisieren();
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.resize(GetParam());
+  auslegen();
+  const int feld = f.platz_widget(Ort::brett(1))->width();
+  const int bank = f.platz_widget(Ort::bank(0))->width();
+  const int sack = f.platz_widget(Ort::sack(1))->width();
+  EXPECT_GE(bank, std::min(feld - 2, 25)) << feld;
+  EXPECT_LE(bank, feld + 2);
+  // The bag's ten columns fill the left column's width, up to the board's squares.
+  const int spalte = finde(f, "linke_spalte")->width();
+  EXPECT_GE(sack, std::min(feld - 2, (spalte - 40) / 10)) << feld << " " << spalte;
+  EXPECT_GE(sack, 21);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bildschirme, FensterAufteilung,
                          ::testing::Values(QSize(1024, 600), QSize(1366, 768), QSize(1920, 1080)),
                          [](const auto& fall) {

@@ -10,9 +10,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QApplication>
+#include <QDialog>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <fstream>
+#include <set>
 
 #include "board/bag_rack.h"
 #include "fake_dialogs.h"
@@ -20,6 +27,7 @@
 #include "files/game_file.h"
 #include "windows/word_lists_section.h"
 #include "finder/generator.h"
+#include "finder/proposal_choice.h"
 #include "finder/word_sources.h"
 #include "temp_dir.h"
 #include "windows/finder_service.h"
@@ -73,8 +81,9 @@ class Zugvorschlaege : public MitVerzeichnis {
   }
 
   // What the finder proposes for the board as it is now, to compare the window with.
-  std::vector<finder::Vorschlag> erwartet(std::size_t anzahl = 20) {
-    return finder::vorschlaege(f->finder().wortschatz()->graph, finder::stellung_aus(f->stand()), anzahl);
+  std::vector<finder::Vorschlag> erwartet(std::size_t anzahl = 20, bool einmal = true) {
+    return finder::gezeigte_vorschlaege(f->finder().wortschatz()->graph, finder::stellung_aus(f->stand()),
+                                        {anzahl, einmal});
   }
 
   // The vocabulary built and the list computed for it.
@@ -87,6 +96,16 @@ class Zugvorschlaege : public MitVerzeichnis {
     return summe.isEmpty() ? zeilen : zeilen + '\n' + summe;
   }
   QString punkte() { return finde<QLineEdit>(*f, "punkte")->text(); }
+  // The details of the word lists as "Details…" shows them.
+  QString details(ZugvorschlaegeFenster* z) {
+    QString text;
+    bei_dialog([&](QWidget* w) {
+      text = finde<QPlainTextEdit>(*w, "listen_details_text")->toPlainText();
+      qobject_cast<QDialog*>(w)->reject();
+    });
+    QTest::mouseClick(finde<QPushButton>(*z, "listen_details"), Qt::LeftButton);
+    return text;
+  }
 
   FakeDialoge d;
   fs::path spiele;
@@ -119,13 +138,18 @@ TEST_F(Zugvorschlaege, FortschrittBisDerWortschatzDaIst) {
   auto* fortschritt = finde<QProgressBar>(*z, "listen_fortschritt");
   auto* hinweis = finde<QLabel>(*z, "vorschlaege_hinweis");
   f->finder().starten(spiele, fs::path());
-  // The result comes back through the event loop, so until it is processed the build is under way.
+  // The result comes back through the event loop, so until it is processed the build is under way; the main
+  // window says so in its status line too.
   EXPECT_TRUE(fortschritt->isVisible());
+  EXPECT_TRUE(f->statusBar()->isVisible());
+  EXPECT_TRUE(f->statusBar()->currentMessage().startsWith("Der Wortschatz für die Zugvorschläge wird"))
+      << f->statusBar()->currentMessage().toStdString();
   EXPECT_EQ(hinweis->text(), "Die Vorschläge folgen, sobald die Wortlisten gelesen sind.");
   EXPECT_TRUE(z->vorschlaege().empty());
   ASSERT_TRUE(QTest::qWaitFor([&] { return bereit(z) && !z->vorschlaege().empty(); }, kWarten));
   EXPECT_FALSE(fortschritt->isVisible());
   EXPECT_FALSE(hinweis->isVisible());
+  EXPECT_FALSE(f->statusBar()->isVisible());
 }
 
 // Loaded game: best first, as the finder ranks them; the summary names the words and lists.
@@ -151,7 +175,7 @@ TEST_F(Zugvorschlaege, ZeigtDieBestenZuegeZuerst) {
   }
   EXPECT_EQ(tabelle->horizontalHeaderItem(0)->text(), "Position");
   EXPECT_EQ(finde<QLabel>(*z, "listen_zusammenfassung")->text(),
-            QStringLiteral("%1 Wörter aus 1 Liste").arg(std::size(kWoerter)));
+            QStringLiteral("%1 verschiedene Wörter aus 1 Liste").arg(std::size(kWoerter)));
   EXPECT_FALSE(finde<QLabel>(*z, "vorschlaege_hinweis")->isVisible());
   EXPECT_FALSE(finde<QProgressBar>(*z, "listen_fortschritt")->isVisible());
 }
@@ -200,6 +224,107 @@ TEST_F(Zugvorschlaege, LegenUebernehmenUndRueckgaengig) {
   for (int n = 1; n <= kFelder; ++n) EXPECT_EQ(auf(n).satz, brett_vorher[static_cast<std::size_t>(n)].satz) << n;
   EXPECT_EQ(punkte(), punkte_vorher);
   EXPECT_TRUE(wortpunkte().contains("(nicht in den Wortlisten)"));
+}
+
+// "Wort in Top-Liste übernehmen" takes the chosen proposal, laying it first (one step for both); with nothing chosen
+// and nothing laid the player is told what to do.
+TEST_F(Zugvorschlaege, UebernehmenNimmtDenGewaehltenVorschlag) {
+  starten({pfad("liste.txt")});
+  laden("laufendes_spiel.txt");
+  auto* z = oeffnen();
+  ASSERT_NE(z, nullptr);
+  auto* tabelle = finde<QTableWidget>(*z, "vorschlaege");
+  ASSERT_GT(tabelle->rowCount(), 2);
+  tabelle->selectRow(2);
+  const finder::Vorschlag dritter = z->vorschlaege()[2];
+  const auto brett_vorher = f->stand().a;
+  auto* ergebnis = finde<QListWidget>(*f, "ergebnis_sortiert");
+  const int eintraege = ergebnis->count();
+  QTest::mouseClick(finde<QPushButton>(*z, "Uebernehmen"), Qt::LeftButton);
+  for (const auto& s : dritter.steine) EXPECT_EQ(auf(s.feld).satz.buchstabe(), s.buchstabe);
+  bool drin = false;
+  for (int i = 0; i < ergebnis->count(); ++i) {
+    drin = drin || ergebnis->item(i)->text().startsWith(QStringLiteral(" %1 ").arg(dritter.punkte));
+  }
+  EXPECT_TRUE(drin);
+  EXPECT_TRUE(d.meldungen.empty());
+  finde<QAction>(*f, "mnu_rueckgaengig")->trigger();  // laying and taking over in one step
+  for (int n = 1; n <= kFelder; ++n) EXPECT_EQ(auf(n).satz, brett_vorher[static_cast<std::size_t>(n)].satz) << n;
+  EXPECT_EQ(ergebnis->count(), eintraege);
+
+  finde<QAction>(*f, "mnu_aufräumen")->trigger();
+  tabelle->clearSelection();
+  QTest::mouseClick(finde<QPushButton>(*z, "Uebernehmen"), Qt::LeftButton);
+  EXPECT_EQ(d.meldungen, std::vector<std::string>{kNichtsZuUebernehmen});
+  EXPECT_EQ(ergebnis->count(), eintraege);
+}
+
+// The keys while the proposals have the keyboard: Enter lays and gives the keyboard back to the main window, so
+// Ctrl+Z at once undoes the laying; the main window's shortcuts work from the list; Esc closes the proposals.
+TEST_F(Zugvorschlaege, TastenImVorschlagsfenster) {
+  starten({pfad("liste.txt")});
+  laden("laufendes_spiel.txt");
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  auto* z = oeffnen();
+  ASSERT_NE(z, nullptr);
+  auto* tabelle = finde<QTableWidget>(*z, "vorschlaege");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == tabelle; }, kWarten));
+  const auto brett_vorher = f->stand().a;
+  QTest::keyClick(tabelle, Qt::Key_Return);
+  EXPECT_EQ(punkte(), QString::number(z->vorschlaege().front().punkte));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f.get(); }, kWarten));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  for (int n = 1; n <= kFelder; ++n) EXPECT_EQ(auf(n).satz, brett_vorher[static_cast<std::size_t>(n)].satz) << n;
+
+  // Redo from the list itself.
+  tabelle->setFocus();
+  QTest::keyClick(tabelle, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(punkte(), QString::number(z->vorschlaege().front().punkte));
+
+  QTest::keyClick(tabelle, Qt::Key_Escape);
+  EXPECT_FALSE(z->isVisible());
+  EXPECT_TRUE(finde(*f, "rechte_spalte")->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), f.get());
+}
+
+// With "jedes Wort nur einmal" (the default) a word appears once, at its best place; off, every placement shows.
+// The choice is kept in vorschlaege.ini.
+TEST_F(Zugvorschlaege, JedesWortNurEinmal) {
+  starten({pfad("liste.txt")});
+  laden("laufendes_spiel.txt");
+  auto* z = oeffnen();
+  ASSERT_NE(z, nullptr);
+  auto* einmal = finde<QCheckBox>(*z, "jedes_wort_einmal");
+  EXPECT_TRUE(einmal->isChecked());
+  std::set<std::string> woerter;
+  for (const auto& v : z->vorschlaege()) EXPECT_TRUE(woerter.insert(finder::wort_utf8(v)).second) << v.wort;
+  EXPECT_EQ(z->vorschlaege(), erwartet());
+
+  einmal->setChecked(false);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return z->aktuell() && z->vorschlaege() == erwartet(20, false); }, kWarten));
+  EXPECT_NE(z->vorschlaege(), erwartet(20, true));
+  EXPECT_EQ(zeilen(spiele / "vorschlaege.ini"), (std::vector<std::string>{"20", "jedes_wort_einmal=nein"}));
+}
+
+// Many missing lists: the notes take two lines, the window stays within the screen, and the details name them all.
+TEST_F(Zugvorschlaege, VieleMeldungenZweiZeilenUndDetails) {
+  std::vector<fs::path> listen{pfad("liste.txt")};
+  for (int i = 0; i < 60; ++i) listen.push_back(pfad("fehlt_" + std::to_string(i) + ".txt"));
+  starten(listen);
+  laden("laufendes_spiel.txt");
+  auto* z = oeffnen();
+  ASSERT_NE(z, nullptr);
+  auto* meldungen = finde<QLabel>(*z, "listen_meldungen");
+  EXPECT_TRUE(meldungen->isVisible());
+  EXPECT_EQ(meldungen->text().count('\n'), 1) << meldungen->text().toStdString();
+  EXPECT_TRUE(meldungen->text().contains("59 weitere")) << meldungen->text().toStdString();
+  EXPECT_LE(z->window()->frameGeometry().height(), z->screen()->availableGeometry().height());
+  EXPECT_FALSE(z->vorschlaege().empty());
+
+  const QString text = details(z);
+  for (int i = 0; i < 60; ++i) EXPECT_TRUE(text.contains(QStringLiteral("fehlt_%1.txt").arg(i))) << i;
+  EXPECT_TRUE(text.contains("verschiedene Wörter aus 1 Liste")) << text.toStdString();
 }
 
 // Fixing the laid move changes the position: the list follows with the proposals of the new board.
@@ -283,10 +408,11 @@ TEST_F(Zugvorschlaege, FehlendeListeWirdGemeldetDieAnderenGelten) {
   ASSERT_NE(z, nullptr);
   auto* meldungen = finde<QLabel>(*z, "listen_meldungen");
   EXPECT_TRUE(meldungen->isVisible());
-  EXPECT_TRUE(meldungen->text().contains("fehlt.txt")) << meldungen->text().toStdString();
+  EXPECT_LE(meldungen->text().count('\n'), 1) << meldungen->text().toStdString();
+  EXPECT_TRUE(details(z).contains("fehlt.txt")) << details(z).toStdString();
   EXPECT_FALSE(z->vorschlaege().empty());
   EXPECT_EQ(finde<QLabel>(*z, "listen_zusammenfassung")->text(),
-            QStringLiteral("%1 Wörter aus 1 Liste").arg(std::size(kWoerter)));
+            QStringLiteral("%1 verschiedene Wörter aus 1 Liste").arg(std::size(kWoerter)));
 }
 
 // The section "Wortlisten": lists added and removed are stored in wortlisten.txt, the count in vorschlaege.ini,
@@ -317,7 +443,7 @@ TEST_F(Zugvorschlaege, OptionenWortlistenUndAnzahl) {
   EXPECT_EQ(anzahl->value(), 20);
   anzahl->setValue(3);
   ASSERT_TRUE(QTest::qWaitFor([&] { return z->aktuell() && z->vorschlaege().size() == 3; }, kWarten));
-  EXPECT_EQ(zeilen(spiele / "vorschlaege.ini"), std::vector<std::string>{"3"});
+  EXPECT_EQ(zeilen(spiele / "vorschlaege.ini"), (std::vector<std::string>{"3", "jedes_wort_einmal=ja"}));
   EXPECT_EQ(finde<QTableWidget>(*z, "vorschlaege")->rowCount(), 3);
   EXPECT_EQ(z->vorschlaege(), erwartet(3));
 
@@ -346,11 +472,13 @@ TEST_F(Zugvorschlaege, SeltsameListennamenImFenster) {
   auto* abschnitt = finde<ui::WortlistenAbschnitt>(*f, "Wortlisten");
   ASSERT_NE(abschnitt, nullptr);
   EXPECT_EQ(finde<QListWidget>(*abschnitt, "aktive_listen")->count(), 3);
-  for (auto* meldungen : {finde<QLabel>(*abschnitt, "listen_meldungen"), finde<QLabel>(*z, "listen_meldungen")}) {
-    EXPECT_EQ(meldungen->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(meldungen->text().contains("<h1 style='color:red'>rot</h1>.txt“ gibt es nicht"))
-        << meldungen->text().toStdString();
-  }
+  const QString text = "<h1 style='color:red'>rot</h1>.txt“ gibt es nicht";
+  auto* meldungen = finde<QLabel>(*abschnitt, "listen_meldungen");
+  EXPECT_EQ(meldungen->textFormat(), Qt::PlainText);
+  EXPECT_TRUE(meldungen->text().contains(text)) << meldungen->text().toStdString();
+  // The proposals show two lines of it, cut to their width, and the whole in the details.
+  EXPECT_EQ(finde<QLabel>(*z, "listen_meldungen")->textFormat(), Qt::PlainText);
+  EXPECT_TRUE(details(z).contains(text)) << details(z).toStdString();
 }
 
 // Lists changed while the vocabulary is still being built: the running build gives way, and what comes out is the

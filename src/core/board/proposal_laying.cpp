@@ -1,5 +1,7 @@
 #include "board/proposal_laying.h"
 
+#include <algorithm>
+
 #include "board/bag_rack.h"
 #include "board/blank_letter.h"
 #include "board/fixing.h"
@@ -38,6 +40,19 @@ int bankplatz_fuer(const Spielstand& st, char buchstabe) {
 }
 
 }  // namespace
+
+bool liegt_auf_dem_brett(const Spielstand& st, const std::vector<ZuLegen>& steine) {
+  std::size_t probe = 0;
+  for (int n = 1; n <= kFelder; ++n) {
+    const Platz& p = st.a[static_cast<std::size_t>(n)];
+    if (p.hat_bild() && !p.satz.fest()) ++probe;
+  }
+  return probe == steine.size() && std::all_of(steine.begin(), steine.end(), [&](const ZuLegen& z) {
+           if (z.feld < 1 || z.feld > kFelder) return false;
+           const Platz& p = st.a[static_cast<std::size_t>(z.feld)];
+           return p.hat_bild() && !p.satz.fest() && p.satz.buchstabe() == z.buchstabe;
+         });
+}
 
 std::optional<std::string> vorschlag_nicht_legbar(const Spielstand& st) {
   if (st.saeckchen_offen || st.spielsituation_sichtbar) return kSaeckchenOffen;

@@ -22,6 +22,13 @@ inline constexpr const char* kSaeckchenOffen =
     "Das Säckchen ist offen: ein Vorschlag wird erst gelegt, wenn es wieder geschlossen ist.";
 inline constexpr const char* kPasstNichtMehr = "Der Vorschlag passt nicht mehr zum Brett.";
 
+inline constexpr const char* kNichtsZuUebernehmen =
+    "Es ist weder ein Vorschlag gewählt noch ein Wort gelegt: Wählen Sie einen Vorschlag in der Liste oder legen Sie "
+    "ein Wort, dann kann es in die Top-Liste übernommen werden.";
+
+// The trial tiles on the board are exactly these (the move is laid already).
+bool liegt_auf_dem_brett(const Spielstand& st, const std::vector<ZuLegen>& steine);
+
 // Why no proposal can be laid now (German), nullopt when one can: while the bag is open tiles only go to the rack.
 std::optional<std::string> vorschlag_nicht_legbar(const Spielstand& st);
 

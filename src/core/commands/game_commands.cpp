@@ -73,6 +73,21 @@ Verlaufswirkung vorschlag_legen_befehl(Spielstand& st, Dialoge& dialoge, const s
   return Verlaufswirkung::schritt;
 }
 
+Verlaufswirkung vorschlag_uebernehmen_befehl(Spielstand& st, Dialoge& dialoge,
+                                            const std::optional<std::vector<ZuLegen>>& gewaehlt) {
+  if (gewaehlt && !liegt_auf_dem_brett(st, *gewaehlt)) {
+    if (const auto grund = vorschlag_legen(st, dialoge, *gewaehlt)) {
+      dialoge.meldung(*grund);
+      return Verlaufswirkung::schritt;
+    }
+  } else if (!gewaehlt && liegt_auf_dem_brett(st, {})) {
+    dialoge.meldung(kNichtsZuUebernehmen);
+    return Verlaufswirkung::keine;
+  }
+  wort_uebernehmen(st, dialoge);
+  return Verlaufswirkung::schritt;
+}
+
 Verlaufswirkung neues_spiel(Spielstand& st, Dialoge& dialoge, Schreibmarke& marke) {
   if (neu_Click(st, dialoge) == Weiter::halt) return Verlaufswirkung::keine;
   marke = Schreibmarke{};

@@ -57,6 +57,12 @@ bool druecken(Spielstand& st, Ort ort);
 // A proposal of the move finder laid as one step, as if by hand; why it cannot be laid goes to the player.
 Verlaufswirkung vorschlag_legen_befehl(Spielstand& st, Dialoge& dialoge, const std::vector<ZuLegen>& steine);
 
+// "Wort in Top-Liste übernehmen" of the proposals window, one step: the chosen proposal is laid first unless it lies
+// on the board already, then taken into the result list; without a chosen proposal the move on the board is taken,
+// and with neither the player is told what to do.
+Verlaufswirkung vorschlag_uebernehmen_befehl(Spielstand& st, Dialoge& dialoge,
+                                            const std::optional<std::vector<ZuLegen>>& gewaehlt);
+
 // "Neues Spiel": neu_Click; a new game starts a new history with the cursor at its start.
 Verlaufswirkung neues_spiel(Spielstand& st, Dialoge& dialoge, Schreibmarke& marke);
 

@@ -359,6 +359,12 @@ std::string_view feld_lesen(std::string_view zeile) {
   return zeile.substr(0, zeile.find(','));
 }
 
+std::string_view ohne_rand(std::string_view zeile) {
+  const auto anfang = zeile.find_first_not_of(" \t");
+  if (anfang == std::string_view::npos) return {};
+  return zeile.substr(anfang, zeile.find_last_not_of(" \t") - anfang + 1);
+}
+
 std::optional<long> zahl_lesen(std::string_view feld) {
   const auto anfang = feld.find_first_not_of(' ');
   if (anfang == std::string_view::npos) return std::nullopt;

@@ -51,6 +51,9 @@ std::string_view feld_lesen(std::string_view zeile);
 // A count written as " 3 ": surrounding blanks ignored; nullopt when it is no whole number.
 std::optional<long> zahl_lesen(std::string_view feld);
 
+// The text without the blanks and tabs around it.
+std::string_view ohne_rand(std::string_view zeile);
+
 // Text quoted in a message (a file's content, a name): valid UTF-8 on one line, control characters written as
 // "\n", "\x1B", ..., bytes that are no UTF-8 replaced by U+FFFD.
 std::string sichtbar(std::string_view text);

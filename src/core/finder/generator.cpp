@@ -288,11 +288,7 @@ Vorschlag vorschlag_aus(const Zug& z, const Stellung& s) {
   return v;
 }
 
-std::vector<Vorschlag> vorschlaege(const Wortgraph& g, const Stellung& s, std::size_t anzahl,
-                                   const std::atomic<bool>* abbrechen) {
-  std::vector<Zug> zuege;
-  alle_zuege(g, s, zuege, abbrechen);
-  if (abbrechen != nullptr && abbrechen->load(std::memory_order_relaxed)) return {};
+std::vector<Vorschlag> beste_vorschlaege(const std::vector<Zug>& zuege, const Stellung& s, std::size_t anzahl) {
   // Only moves that can be among the best are turned into proposals: those with at least the points of the
   // anzahl-th best (ties included, so that the order among equal points decides).
   Punkte schwelle = std::numeric_limits<Punkte>::min();
@@ -309,6 +305,14 @@ std::vector<Vorschlag> vorschlaege(const Wortgraph& g, const Stellung& s, std::s
   }
   ordnen(v, anzahl);
   return v;
+}
+
+std::vector<Vorschlag> vorschlaege(const Wortgraph& g, const Stellung& s, std::size_t anzahl,
+                                   const std::atomic<bool>* abbrechen) {
+  std::vector<Zug> zuege;
+  alle_zuege(g, s, zuege, abbrechen);
+  if (abbrechen != nullptr && abbrechen->load(std::memory_order_relaxed)) return {};
+  return beste_vorschlaege(zuege, s, anzahl);
 }
 
 }  // namespace kw::finder

@@ -37,7 +37,11 @@ void alle_zuege(const Wortgraph& g, const Stellung& s, std::vector<Zug>& zuege,
 // The move as a proposal (word, squares, rest of the rack).
 Vorschlag vorschlag_aus(const Zug& z, const Stellung& s);
 
-// The best `anzahl` moves (0: all) as proposals, best first; none once `abbrechen` was set.
+// The best `anzahl` of the moves (0: all) as proposals, best first.
+std::vector<Vorschlag> beste_vorschlaege(const std::vector<Zug>& zuege, const Stellung& s, std::size_t anzahl);
+
+// The best `anzahl` moves of the position (0: all) as proposals, best first: every placement; none once `abbrechen`
+// was set.
 std::vector<Vorschlag> vorschlaege(const Wortgraph& g, const Stellung& s, std::size_t anzahl,
                                    const std::atomic<bool>* abbrechen = nullptr);
 

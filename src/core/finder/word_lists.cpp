@@ -124,9 +124,46 @@ std::string zusammenfassung(const Ladebericht& bericht) {
   const auto quellen = listen + pakete;
   const char* einzahl = pakete > 0 ? " Quelle" : " Liste";
   const char* mehrzahl = pakete > 0 ? " Quellen" : " Listen";
-  std::string text = mit_tausenderpunkten(bericht.woerter) + (bericht.woerter == 1 ? " Wort" : " Wörter") + " aus " +
-                     mit_tausenderpunkten(quellen) + (quellen == 1 ? einzahl : mehrzahl);
-  if (const auto n = bericht.uebergangen(); n > 0) text += " (" + zeilen_text(n) + " übergangen)";
+  return mit_tausenderpunkten(bericht.woerter) + (bericht.woerter == 1 ? " Wort" : " verschiedene Wörter") +
+         " aus " + mit_tausenderpunkten(quellen) + (quellen == 1 ? einzahl : mehrzahl);
+}
+
+std::string zeilenbericht(const Listenbericht& liste) {
+  std::string text = zeilen_text(liste.woerter) + (liste.woerter == 1 ? " mit einem Wort" : " mit Wörtern");
+  if (liste.uebergangen > 0) text += ", " + zeilen_text(liste.uebergangen) + " übergangen";
+  return text;
+}
+
+std::string bericht_details(const Ladebericht& bericht) {
+  std::string text = zusammenfassung(bericht) + ".\n";
+  for (const auto& l : bericht.listen) {
+    if (l.art == Quellenart::paket) {
+      // An installed source: its different words and what the filter dropped of them.
+      text += "\n" + l.name + ": ";
+      if (!l.benutzt) {
+        text += l.meldung.empty() ? std::string("ausgeschaltet.") : l.meldung + ".";
+        continue;
+      }
+      text += mit_tausenderpunkten(l.woerter) + " verschiedene Wörter";
+      for (int r = 1; r < kFilterregeln; ++r) {
+        const auto n = l.entfernt[static_cast<std::size_t>(r)];
+        if (n > 0) {
+          text += ", " + mit_tausenderpunkten(n) + " entfernt (" +
+                  std::string(regelname(static_cast<Filterregel>(r))) + ")";
+        }
+      }
+      text += ".";
+      if (!l.meldung.empty()) text += "\n  " + l.meldung;
+      continue;
+    }
+    text += "\n" + genannt(l.datei) + ": ";
+    text += l.gelesen ? zeilenbericht(l) + "." : std::string("nicht gelesen.");
+    if (!l.meldung.empty()) text += "\n  " + l.meldung;
+  }
+  if (bericht.uebergangen() > 0) {
+    text += "\n\nÜbergangen werden Zeilen ohne ein Wort aus 2 bis 15 Buchstaben (A–Z, Ä, Ö, Ü), etwa Abkürzungen, "
+            "Wörter mit Ziffern oder Bindestrich und Wortgruppen.";
+  }
   return text;
 }
 

@@ -58,9 +58,17 @@ struct Ladebericht {
   std::vector<std::string> meldungen() const;
 };
 
-// "312.480 Wörter aus 2 Listen (14 Zeilen übergangen)", or "873.098 Wörter aus 6 Quellen" once installed sources
-// beside the lists gave words; the part in parentheses only when lines of the lists were skipped.
+// "312.480 verschiedene Wörter aus 2 Listen": the different words of all lists together; "873.098 verschiedene
+// Wörter aus 6 Quellen" once installed sources beside the lists gave words.
 std::string zusammenfassung(const Ladebericht& bericht);
+
+// What one list gave, counted in lines (a word standing twice counts twice): "300.665 Zeilen mit Wörtern" and,
+// when lines were skipped, ", 55.345 Zeilen übergangen".
+std::string zeilenbericht(const Listenbericht& liste);
+
+// Everything the reading has to tell, for a details view: the summary, each list's lines, and what was skipped
+// and why.
+std::string bericht_details(const Ladebericht& bericht);
 
 // Every word of the lists, sorted and each once, with the report. `fortschritt` (may be empty) hears 0..100 as the
 // files are read; when `abbrechen` becomes true the reading stops and nullopt comes back. Once the lists together

@@ -6,6 +6,7 @@
 
 #include "engine/cp1252.h"
 #include "files/personal_dictionary.h"
+#include "files/text_file.h"
 
 namespace kw::finder {
 namespace {
@@ -98,12 +99,6 @@ std::optional<std::string> entmaskiert(std::string_view zeile) {
     }
   }
   return aus;
-}
-
-std::string_view ohne_rand(std::string_view zeile) {
-  const auto anfang = zeile.find_first_not_of(" \t");
-  if (anfang == std::string_view::npos) return {};
-  return zeile.substr(anfang, zeile.find_last_not_of(" \t") - anfang + 1);
 }
 
 }  // namespace

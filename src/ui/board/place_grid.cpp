@@ -16,6 +16,14 @@ void PlatzGitter::hinzufuegen(QWidget* platz) {
   plaetze_.push_back(platz);
 }
 
+void PlatzGitter::groesste_setzen(int kante) {
+  kante = std::max(kante, kleinste_);
+  if (kante == groesste_) return;
+  groesste_ = kante;
+  updateGeometry();
+  resizeEvent(nullptr);
+}
+
 int PlatzGitter::zeilen() const { return (static_cast<int>(plaetze_.size()) + spalten_ - 1) / spalten_; }
 
 int PlatzGitter::kante_fuer_breite(int breite) const {

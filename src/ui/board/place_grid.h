@@ -13,6 +13,8 @@ class PlatzGitter : public QWidget {
 
   // Adds the next place in reading order; the grid positions and sizes it.
   void hinzufuegen(QWidget* platz);
+  // The largest edge a place may take, so that the places grow with the board (never below the smallest edge).
+  void groesste_setzen(int kante);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

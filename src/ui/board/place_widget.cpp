@@ -64,22 +64,28 @@ void PlatzWidget::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
   }
   if (gezeigt_.marke != 0) {
-    // The cursor: a yellow frame with an arrow pointing the way the word runs.
+    // The cursor: a yellow frame with an arrow pointing the way the word runs. At the board's edge it stays on the
+    // last tile typed: there only a thin frame at the border shows it, so the tile stays readable.
     const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    p.setPen(QPen(QColor(255, 215, 0), 3));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(r);
-    const qreal k = r.width() / 2.5;
-    const QPointF m = r.center();
-    QPolygonF pfeil;
-    if (gezeigt_.marke == 1) {
-      pfeil << QPointF(m.x() - k / 2, m.y() - k / 2) << QPointF(m.x() + k / 2, m.y()) << QPointF(m.x() - k / 2, m.y() + k / 2);
+    if (!gezeigt_.bild.ist_leer()) {
+      p.setPen(QPen(QColor(255, 215, 0), 2));
+      p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     } else {
-      pfeil << QPointF(m.x() - k / 2, m.y() - k / 2) << QPointF(m.x(), m.y() + k / 2) << QPointF(m.x() + k / 2, m.y() - k / 2);
+      p.setPen(QPen(QColor(255, 215, 0), 3));
+      p.drawRect(r);
+      const qreal k = r.width() / 2.5;
+      const QPointF m = r.center();
+      QPolygonF pfeil;
+      if (gezeigt_.marke == 1) {
+        pfeil << QPointF(m.x() - k / 2, m.y() - k / 2) << QPointF(m.x() + k / 2, m.y()) << QPointF(m.x() - k / 2, m.y() + k / 2);
+      } else {
+        pfeil << QPointF(m.x() - k / 2, m.y() - k / 2) << QPointF(m.x(), m.y() + k / 2) << QPointF(m.x() + k / 2, m.y() - k / 2);
+      }
+      p.setPen(QPen(QColor(255, 215, 0), 1.5));
+      p.setBrush(QColor(40, 40, 40));
+      p.drawPolygon(pfeil);
     }
-    p.setPen(QPen(QColor(255, 215, 0), 1.5));
-    p.setBrush(QColor(40, 40, 40));
-    p.drawPolygon(pfeil);
   }
   if (gezeigt_.markiert) {
     p.setPen(QPen(Qt::white, 2));

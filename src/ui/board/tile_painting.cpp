@@ -55,7 +55,8 @@ void stein_malen(QPainter& p, const QRectF& r, Bild bild, bool fest) {
   p.drawText(buchstabenfeld, Qt::AlignCenter, a.buchstabe);
   if (!a.punkte.isEmpty()) {
     f.setBold(false);
-    f.setPixelSize(std::max(5, static_cast<int>(flaeche.height() * 0.27)));
+    // Never below 7 px: the value of a small bag tile must still be read.
+    f.setPixelSize(std::max(7, static_cast<int>(flaeche.height() * 0.3)));
     p.setFont(f);
     p.setPen(farbe::buchstabe);
     p.drawText(flaeche.adjusted(0, 0, -flaeche.width() * 0.07, -flaeche.height() * 0.02),

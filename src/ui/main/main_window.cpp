@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "board/board_widget.h"
@@ -46,6 +47,7 @@ MainWindow::MainWindow(Dialoge* dialoge, QWidget* eltern)
   if (dialoge_ == nullptr) dialoge_ = qt_dialoge_.get();
   // A new vocabulary may mark other words of the move as unknown.
   connect(finder_, &FinderDienst::wortschatz_neu, this, &MainWindow::aktualisieren);
+  connect(finder_, &FinderDienst::geaendert, this, &MainWindow::aufbau_zeigen);
   aufbauen();
   aktualisieren();
 }
@@ -85,6 +87,19 @@ void MainWindow::rueckgaengig_click() {
 
 void MainWindow::wiederholen_click() {
   befehl([&] { schritte_.wiederholen(st_, marke_); });
+}
+
+void MainWindow::aufbau_zeigen() {
+  // Only while the graph is built: the line would otherwise take a row from the board on a small screen.
+  const bool baut = finder_->baut();
+  if (baut) {
+    statusBar()->showMessage(
+        QStringLiteral("Der Wortschatz für die Zugvorschläge wird aus den Wortlisten aufgebaut … %1 %")
+            .arg(finder_->fortschritt()));
+  } else {
+    statusBar()->clearMessage();
+  }
+  statusBar()->setVisible(baut);
 }
 
 PlatzWidget* MainWindow::platz_widget(Ort ort) const {

@@ -42,6 +42,8 @@ class WortPruefenFenster;
 class HilfeFenster;
 class InfoFenster;
 class OptionenFenster;
+class PlatzGitter;
+class SpaltenLayout;
 class WoerterbuchFenster;
 class PlatzWidget;
 class QtDialoge;
@@ -89,14 +91,17 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void aufbauen();
   void panels_anlegen(QWidget* zentrale);
   QWidget* linke_spalte(QWidget* eltern);
   QWidget* rechte_spalte(QWidget* eltern);
-  // The buttons two to a row or one below the other, as the column's width allows.
-  void knoepfe_anordnen(const Aufteilung& a);
+  // The columns' widths are decided: the buttons two to a row or one below the other, as the right column's width
+  // allows; rack and bag tiles as large as the board's squares where the left column has room.
+  void spalten_angepasst(const Aufteilung& a);
   void knoepfe_setzen(bool zweispaltig);
   int knopfbreite() const;
   void menues_anlegen();
@@ -138,14 +143,26 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   Importwahl importwahl();
   void zugvorschlaege_click();
   void wort_pruefen_click();
-  // A proposal chosen in "Zugvorschläge": laid as one step, as if by hand.
+  // "Zugvorschläge" beside the window where the screen has room, else as a panel in the right column's place.
+  void zugvorschlaege_platzieren();
+  void zugvorschlaege_nachfuehren();
+  void zugvorschlaege_geschlossen();
+  // A proposal chosen in "Zugvorschläge": laid as one step, as if by hand; the keyboard comes back here.
   void vorschlag_legen(const std::vector<ZuLegen>& steine);
+  void vorschlag_uebernehmen(const std::optional<std::vector<ZuLegen>>& gewaehlt);
+  void tastatur_zurueck();
+  // The word graph's build, in the status line while it runs.
+  void aufbau_zeigen();
 
   Spielstand st_;
   std::unique_ptr<QtDialoge> qt_dialoge_;
   Dialoge* dialoge_;
 
   BrettWidget* brett_ = nullptr;
+  SpaltenLayout* spalten_ = nullptr;
+  QWidget* rechte_spalte_ = nullptr;
+  PlatzGitter* bank_gitter_ = nullptr;
+  PlatzGitter* sack_gitter_ = nullptr;
   std::array<PlatzWidget*, 8> bank_{};
   std::array<PlatzWidget*, kSteine + 1> sack_{};
   QStackedWidget* stapel_ = nullptr;  // shows the bag or the score page

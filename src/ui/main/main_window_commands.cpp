@@ -1,9 +1,12 @@
 // The buttons and menu commands, the file commands, the other windows and closing the program.
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QScreen>
 
+#include "board/column_layout.h"
 #include "files/file_panels.h"
 #include "main/main_window.h"
 #include "board/qt_dialogs.h"
@@ -74,9 +77,71 @@ void MainWindow::zugvorschlaege_click() {
   if (zugvorschlaege_ == nullptr) {
     zugvorschlaege_ = new ZugvorschlaegeFenster(
         st_, *finder_, [this](const std::vector<ZuLegen>& steine) { vorschlag_legen(steine); },
-        [this] { uebernehmen_click(); }, this);
+        [this](const std::optional<std::vector<ZuLegen>>& gewaehlt) { vorschlag_uebernehmen(gewaehlt); }, this);
+    // The main window's commands and keys work while the proposals have the keyboard.
+    for (QAction* a : findChildren<QAction*>()) {
+      if (!a->shortcut().isEmpty()) zugvorschlaege_->addAction(a);
+    }
+    connect(zugvorschlaege_, &ZugvorschlaegeFenster::geschlossen, this, &MainWindow::zugvorschlaege_geschlossen);
+    spalten_->tafel_setzen(zugvorschlaege_);
   }
-  zugvorschlaege_->oeffnen();
+  if (!zugvorschlaege_->isVisible()) zugvorschlaege_platzieren();
+  zugvorschlaege_->show();
+  spalten_->invalidate();
+  spalten_->activate();
+  zugvorschlaege_->raise();
+  zugvorschlaege_->activateWindow();
+  zugvorschlaege_->findChild<QWidget*>(QStringLiteral("vorschlaege"))->setFocus();
+}
+
+void MainWindow::zugvorschlaege_platzieren() {
+  // Beside the window, as tall as it, where the screen has room on either side; a window that fills the screen
+  // has no room beside it, and there the proposals take the right column's place: the board is never covered.
+  constexpr int kBreite = 440;
+  const QRect rahmen = frameGeometry();
+  const QRect frei = screen()->availableGeometry();
+  const int rand = rahmen.width() - width();  // the window system's frame, left and right together
+  const bool rechts = frei.right() - rahmen.right() >= kBreite + rand;
+  const bool links = rahmen.left() - frei.left() >= kBreite + rand;
+  const bool daneben = !isMaximized() && !isFullScreen() && (rechts || links);
+  const bool offen = zugvorschlaege_->isVisible();
+  QWidget* eltern = daneben ? this : centralWidget();
+  if (daneben != zugvorschlaege_->isWindow() || zugvorschlaege_->parentWidget() != eltern) {
+    zugvorschlaege_->setParent(eltern, daneben ? Qt::Tool : Qt::Widget);
+  }
+  rechte_spalte_->setVisible(daneben);
+  if (daneben) {
+    const int x = rechts ? rahmen.right() + 1 + rand / 2 : rahmen.left() - kBreite - rand / 2;
+    zugvorschlaege_->setGeometry(x, geometry().top(), kBreite, std::min(height(), frei.height()));
+  }
+  if (offen) zugvorschlaege_->show();
+}
+
+void MainWindow::zugvorschlaege_nachfuehren() {
+  // An open window beside follows the main window, and becomes the panel once there is no room beside it.
+  if (zugvorschlaege_ != nullptr && zugvorschlaege_->isVisible() && zugvorschlaege_->isWindow()) {
+    zugvorschlaege_platzieren();
+  }
+}
+
+void MainWindow::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  zugvorschlaege_nachfuehren();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  zugvorschlaege_nachfuehren();
+}
+
+void MainWindow::zugvorschlaege_geschlossen() {
+  rechte_spalte_->show();
+  tastatur_zurueck();
+}
+
+void MainWindow::tastatur_zurueck() {
+  activateWindow();
+  setFocus();
 }
 
 void MainWindow::wort_pruefen_click() {
@@ -86,6 +151,12 @@ void MainWindow::wort_pruefen_click() {
 
 void MainWindow::vorschlag_legen(const std::vector<ZuLegen>& steine) {
   ausfuehren([&] { return vorschlag_legen_befehl(st_, *dialoge_, steine); });
+  tastatur_zurueck();
+}
+
+void MainWindow::vorschlag_uebernehmen(const std::optional<std::vector<ZuLegen>>& gewaehlt) {
+  ausfuehren([&] { return vorschlag_uebernehmen_befehl(st_, *dialoge_, gewaehlt); });
+  tastatur_zurueck();
 }
 
 Importwahl MainWindow::importwahl() {

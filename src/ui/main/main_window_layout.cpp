@@ -89,11 +89,11 @@ void MainWindow::aufbauen() {
   zentrale->setStyleSheet(QString::fromLatin1(kStil));
   brett_ = new BrettWidget(st_, marke_, *this, zentrale);
   auto* links = linke_spalte(zentrale);
-  auto* rechts = rechte_spalte(zentrale);
-  auto* spalten = new SpaltenLayout(
-      zentrale, links, brett_, rechts, [this](const Aufteilung& a) { knoepfe_anordnen(a); },
+  rechte_spalte_ = rechte_spalte(zentrale);
+  spalten_ = new SpaltenLayout(
+      zentrale, links, brett_, rechte_spalte_, [this](const Aufteilung& a) { spalten_angepasst(a); },
       [this] { return knopfbreite(); });
-  spalten->setContentsMargins(8, 8, 8, 8);
+  spalten_->setContentsMargins(8, 8, 8, 8);
   setCentralWidget(zentrale);
   setFocusPolicy(Qt::StrongFocus);  // typed letters and the cursor keys reach the window
   panels_anlegen(zentrale);
@@ -114,9 +114,13 @@ int MainWindow::knopfbreite() const {
   return breite;
 }
 
-void MainWindow::knoepfe_anordnen(const Aufteilung& a) {
+void MainWindow::spalten_angepasst(const Aufteilung& a) {
+  // A tile's value stays as readable on the rack and in the bag as on the board.
+  const int feld = a.brett / 16;
+  bank_gitter_->groesste_setzen(feld);
+  sack_gitter_->groesste_setzen(feld);
   // "Buchstaben ziehen" and "Säckchen zeigen" share a cell: side by side where both fit, else one above the other.
-  const int zelle = a.knoepfe_zweispaltig ? (a.spalte - knopf_gitter_->horizontalSpacing()) / 2 : a.spalte;
+  const int zelle = a.knoepfe_zweispaltig ? (a.rechts - knopf_gitter_->horizontalSpacing()) / 2 : a.rechts;
   const int paar = command9_->sizeHint().width() + command2_->sizeHint().width() + 4;
   ziehen_oder_sack_->setDirection(paar <= zelle ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
   if (knoepfe_zweispaltig_ != a.knoepfe_zweispaltig) knoepfe_setzen(a.knoepfe_zweispaltig);
@@ -143,7 +147,7 @@ QWidget* MainWindow::linke_spalte(QWidget* eltern) {
   baenkchen->setObjectName(QStringLiteral("Baenkchen"));
   auto* bank_rahmen = new QVBoxLayout(baenkchen);
   bank_rahmen->setContentsMargins(6, 6, 6, 6);
-  auto* bank_gitter = new PlatzGitter(8, 3, 25, 48, baenkchen);
+  auto* bank_gitter = bank_gitter_ = new PlatzGitter(8, 3, 25, 48, baenkchen);
   for (int i = 0; i < 8; ++i) {
     bank_[static_cast<std::size_t>(i)] = new PlatzWidget(Ort::bank(i), farbe::rahmen, st_, *this, bank_gitter);
     bank_gitter->hinzufuegen(bank_[static_cast<std::size_t>(i)]);
@@ -157,7 +161,7 @@ QWidget* MainWindow::linke_spalte(QWidget* eltern) {
   saeckchen_rahmen_->setObjectName(QStringLiteral("Saeckchen"));
   auto* sack_rahmen = new QVBoxLayout(saeckchen_rahmen_);
   sack_rahmen->setContentsMargins(6, 6, 6, 6);
-  auto* sack_gitter = new PlatzGitter(10, 2, 21, 36, saeckchen_rahmen_);
+  auto* sack_gitter = sack_gitter_ = new PlatzGitter(10, 2, 21, 36, saeckchen_rahmen_);
   for (int i = 1; i <= kSteine; ++i) {
     auto* p = new PlatzWidget(Ort::sack(i), farbe::rahmen, st_, *this, sack_gitter);
     sack_[static_cast<std::size_t>(i)] = p;

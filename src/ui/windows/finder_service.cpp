@@ -16,13 +16,11 @@
 #include <system_error>
 
 #include "files/file_panel.h"
-#include "files/proposal_count.h"
 
 namespace kw::ui {
 
 FinderDienst::FinderDienst(QObject* eltern)
     : QObject(eltern),
-      anzahl_(kVorschlaegeStandard),
       waechter_(new QFileSystemWatcher(this)),
       nachsehen_(new QTimer(this)) {
   nachsehen_->setSingleShot(true);
@@ -75,8 +73,7 @@ void FinderDienst::starten(const std::filesystem::path& spiele, const std::files
   plan_.wahl = {};
   weitere_.clear();
   einstellungs_hinweise_.clear();
-  anzahl_hinweis_.reset();
-  anzahl_ = kVorschlaegeStandard;
+  einstellung_ = {};
   if (!spiele_.empty()) {
     auto einstellung = finder::listen_einstellung_lesen(finder::listen_einstellung_datei(spiele_));
     weitere_ = std::move(einstellung.weitere);
@@ -84,9 +81,7 @@ void FinderDienst::starten(const std::filesystem::path& spiele, const std::files
     auto wahl = finder::quellenwahl_lesen(finder::quellenwahl_datei(spiele_));
     plan_.wahl = wahl.wahl;
     einstellungs_hinweise_.insert(einstellungs_hinweise_.end(), wahl.hinweise.begin(), wahl.hinweise.end());
-    const auto gelesen = vorschlagsanzahl_lesen(vorschlagsanzahl_datei(spiele_));
-    anzahl_ = gelesen.anzahl;
-    anzahl_hinweis_ = gelesen.hinweis;
+    einstellung_ = vorschlagseinstellung_lesen(vorschlagseinstellung_datei(spiele_));
   }
   quellen_bestimmen();
   bauen();
@@ -94,7 +89,7 @@ void FinderDienst::starten(const std::filesystem::path& spiele, const std::files
 
 std::vector<std::string> FinderDienst::meldungen() const {
   std::vector<std::string> m = einstellungs_hinweise_;
-  if (anzahl_hinweis_) m.push_back(*anzahl_hinweis_);
+  m.insert(m.end(), einstellung_.hinweise.begin(), einstellung_.hinweise.end());
   if (wortschatz_) {
     const auto listen = wortschatz_->bericht.meldungen();
     m.insert(m.end(), listen.begin(), listen.end());
@@ -129,10 +124,19 @@ std::optional<std::string> FinderDienst::weitere_setzen(std::vector<std::filesys
 }
 
 std::optional<std::string> FinderDienst::anzahl_setzen(int anzahl) {
-  anzahl_ = std::clamp(anzahl, 1, kVorschlaegeHoechstens);
-  anzahl_hinweis_.reset();
-  auto meldung =
-      gespeichert(spiele_, [&] { return vorschlagsanzahl_schreiben(vorschlagsanzahl_datei(spiele_), anzahl_); });
+  einstellung_.anzahl = std::clamp(anzahl, 1, kVorschlaegeHoechstens);
+  return einstellung_speichern();
+}
+
+std::optional<std::string> FinderDienst::jedes_wort_einmal_setzen(bool an) {
+  einstellung_.jedes_wort_einmal = an;
+  return einstellung_speichern();
+}
+
+std::optional<std::string> FinderDienst::einstellung_speichern() {
+  einstellung_.hinweise.clear();
+  auto meldung = gespeichert(
+      spiele_, [&] { return vorschlagseinstellung_schreiben(vorschlagseinstellung_datei(spiele_), einstellung_); });
   emit geaendert();
   return meldung;
 }

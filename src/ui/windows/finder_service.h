@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "files/proposal_settings.h"
 #include "finder/vocabulary.h"
 #include "finder/word_sources.h"
 
@@ -54,9 +55,11 @@ class FinderDienst : public QObject {
   // when the file could not be written; the lists are used in this run all the same.
   std::optional<std::string> weitere_setzen(std::vector<std::filesystem::path> weitere);
 
-  int anzahl() const { return anzahl_; }
-  // Kept in vorschlaege.ini; a German message when it could not be written (the count holds for this run).
+  int anzahl() const { return einstellung_.anzahl; }
+  bool jedes_wort_einmal() const { return einstellung_.jedes_wort_einmal; }
+  // Kept in vorschlaege.ini; a German message when it could not be written (the setting holds for this run).
   std::optional<std::string> anzahl_setzen(int anzahl);
+  std::optional<std::string> jedes_wort_einmal_setzen(bool an);
 
  signals:
   // Progress, a finished build, a changed setting.
@@ -72,6 +75,7 @@ class FinderDienst : public QObject {
     bool operator==(const Stempel&) const = default;
   };
 
+  std::optional<std::string> einstellung_speichern();
   // What a build's worker thread shares with the service; it outlives the service when the worker is left behind.
   struct Bau;
 
@@ -89,9 +93,8 @@ class FinderDienst : public QObject {
   finder::Wortschatzplan plan_;
   finder::Paketorte orte_;  // where the installed sources lie
   std::vector<std::string> einstellungs_hinweise_;
-  std::optional<std::string> anzahl_hinweis_;
+  Vorschlagseinstellung einstellung_;  // its notes count until a setting is changed
   std::string bau_meldung_;  // the cache could not be written, or the build failed
-  int anzahl_;
 
   std::shared_ptr<const finder::Wortschatz> wortschatz_;
   std::vector<Stempel> gebaut_aus_;  // the lists as they were when the latest build started

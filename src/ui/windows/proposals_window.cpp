@@ -1,22 +1,30 @@
 #include "windows/proposals_window.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFutureWatcher>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <utility>
 
+#include "board/qt_dialogs.h"
 #include "board/texts.h"
-#include "finder/generator.h"
 #include "lists/list_font.h"
 #include "windows/finder_service.h"
 
@@ -54,23 +62,66 @@ bool gleiche_stellung(const finder::Stellung& a, const finder::Stellung& b) {
   return true;
 }
 
-QTableWidgetItem* zelle(const QString& text, Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter) {
+// The table's columns in order, each with its heading and what it shows of a proposal.
+struct Spalte {
+  const char* titel;
+  QString (*text)(const finder::Vorschlag&);
+  Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
+};
+const Spalte kSpalten[] = {
+    {"Position", [](const finder::Vorschlag& v) { return aus_utf8(finder::position_text(v)); }},
+    {"Wort", [](const finder::Vorschlag& v) { return aus_utf8(finder::wort_utf8(v)); }},
+    {"Punkte", [](const finder::Vorschlag& v) { return QString::number(v.punkte); }, Qt::AlignRight | Qt::AlignVCenter},
+    {"Rest", [](const finder::Vorschlag& v) { return aus_utf8(finder::rest_utf8(v)); }},
+};
+
+QTableWidgetItem* zelle(const QString& text, Qt::Alignment ausrichtung) {
   auto* z = new QTableWidgetItem(text);
   z->setTextAlignment(ausrichtung);
   z->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
   return z;
 }
 
+// The first `zeilen` lines of `text` wrapped to `breite`, the last one cut with "…" when more would follow.
+QStringList umbrochen(const QString& text, const QFont& schrift, int breite, int zeilen) {
+  QTextLayout satz(text, schrift);
+  QTextOption umbruch;
+  umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);  // a long path breaks too
+  satz.setTextOption(umbruch);
+  satz.beginLayout();
+  QStringList aus;
+  for (QTextLine z = satz.createLine(); z.isValid(); z = satz.createLine()) {
+    z.setLineWidth(breite);
+    if (aus.size() == zeilen) {
+      aus.back() = QFontMetrics(schrift).elidedText(aus.back() + QStringLiteral(" …"), Qt::ElideRight, breite);
+      break;
+    }
+    aus << text.mid(z.textStart(), z.textLength()).trimmed();
+  }
+  satz.endLayout();
+  return aus;
+}
+
+// At most two lines for the notes: a single note wrapped, else the first one and how many more follow.
+QString zwei_zeilen(const QStringList& meldungen, const QFont& schrift, int breite) {
+  if (meldungen.isEmpty()) return {};
+  if (meldungen.size() == 1) return umbrochen(meldungen.front(), schrift, breite, 2).join(QLatin1Char('\n'));
+  return umbrochen(meldungen.front(), schrift, breite, 1).join(QString()) + QLatin1Char('\n') +
+         QStringLiteral("… und %1 weitere (alle unter „Details…“)").arg(meldungen.size() - 1);
+}
+
 }  // namespace
 
 bool ZugvorschlaegeFenster::Auftrag::operator==(const Auftrag& b) const {
-  return wortschatz == b.wortschatz && anzahl == b.anzahl && gleiche_stellung(stellung, b.stellung);
+  return wortschatz == b.wortschatz && wahl.anzahl == b.wahl.anzahl &&
+         wahl.jedes_wort_einmal == b.wahl.jedes_wort_einmal && gleiche_stellung(stellung, b.stellung);
 }
 
 ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst& dienst,
-                                             std::function<void(const std::vector<ZuLegen>&)> legen,
-                                             std::function<void()> uebernehmen, QWidget* eltern)
-    : QWidget(eltern, Qt::Window), st_(st), dienst_(dienst), legen_(std::move(legen)) {
+                                             std::function<void(const Zug&)> legen,
+                                             std::function<void(const std::optional<Zug>&)> uebernehmen,
+                                             QWidget* eltern)
+    : QWidget(eltern), st_(st), dienst_(dienst), legen_(std::move(legen)) {
   setObjectName(QStringLiteral("Zugvorschlaege"));
   setWindowTitle(QStringLiteral("Zugvorschläge"));
   setAttribute(Qt::WA_StyledBackground);
@@ -80,10 +131,14 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
   listen_->setObjectName(QStringLiteral("listen_zusammenfassung"));
   // Messages quote file names and contents: shown as they are, never as HTML.
   listen_->setTextFormat(Qt::PlainText);
+  listen_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  details_ = new QPushButton(QStringLiteral("Details…"), this);
+  details_->setObjectName(QStringLiteral("listen_details"));
+  connect(details_, &QPushButton::clicked, this, &ZugvorschlaegeFenster::details_zeigen);
   meldungen_ = new QLabel(this);
   meldungen_->setObjectName(QStringLiteral("listen_meldungen"));
   meldungen_->setTextFormat(Qt::PlainText);
-  meldungen_->setWordWrap(true);
+  meldungen_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // cut to the width, never widening
   fortschritt_ = new QProgressBar(this);
   fortschritt_->setObjectName(QStringLiteral("listen_fortschritt"));
   fortschritt_->setRange(0, 100);
@@ -93,10 +148,20 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
   hinweis_->setTextFormat(Qt::PlainText);
   hinweis_->setWordWrap(true);
 
-  tabelle_ = new QTableWidget(0, 4, this);
+  einmal_ = new QCheckBox(QStringLiteral("jedes Wort nur einmal"), this);
+  einmal_->setObjectName(QStringLiteral("jedes_wort_einmal"));
+  einmal_->setStyleSheet(QStringLiteral("color: white;"));
+  connect(einmal_, &QCheckBox::toggled, this, [this](bool an) {
+    if (const auto fehler = dienst_.jedes_wort_einmal_setzen(an)) {
+      warnung(this, QStringLiteral("Zugvorschläge"), aus_utf8(*fehler));
+    }
+  });
+
+  tabelle_ = new QTableWidget(0, static_cast<int>(std::size(kSpalten)), this);
   tabelle_->setObjectName(QStringLiteral("vorschlaege"));
-  tabelle_->setHorizontalHeaderLabels(
-      {QStringLiteral("Position"), QStringLiteral("Wort"), QStringLiteral("Punkte"), QStringLiteral("Rest")});
+  QStringList titel;
+  for (const auto& sp : kSpalten) titel << QString::fromUtf8(sp.titel);
+  tabelle_->setHorizontalHeaderLabels(titel);
   tabelle_->setFont(listenschrift());
   tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
   tabelle_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -118,23 +183,36 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
   connect(legen_knopf_, &QPushButton::clicked, this, [this] { legen_click(); });
   auto* uebernehmen_knopf = new QPushButton(QStringLiteral("Wort in Top-Liste übernehmen"), this);
   uebernehmen_knopf->setObjectName(QStringLiteral("Uebernehmen"));
-  connect(uebernehmen_knopf, &QPushButton::clicked, this, std::move(uebernehmen));
-  auto* schliessen = new QPushButton(QStringLiteral("Schließen"), this);
-  schliessen->setObjectName(QStringLiteral("Schliessen"));
-  connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+  connect(uebernehmen_knopf, &QPushButton::clicked, this,
+          [this, uebernehmen = std::move(uebernehmen)] { uebernehmen(gewaehlt()); });
+  schliessen_ = new QPushButton(QStringLiteral("Schließen"), this);
+  schliessen_->setObjectName(QStringLiteral("Schliessen"));
+  connect(schliessen_, &QPushButton::clicked, this, &QWidget::close);
 
-  auto* knoepfe = new QHBoxLayout;
-  knoepfe->addWidget(legen_knopf_);
-  knoepfe->addWidget(uebernehmen_knopf);
-  knoepfe->addStretch();
-  knoepfe->addWidget(schliessen);
+  // "Schließen" at the right of the other buttons, or below them where the window is narrow (knoepfe_anordnen).
+  knoepfe_ = new QGridLayout;
+  knoepfe_->addWidget(legen_knopf_, 0, 0);
+  knoepfe_->addWidget(uebernehmen_knopf, 0, 1);
+  knoepfe_->setColumnStretch(2, 1);
+  knoepfe_->addWidget(schliessen_, 0, 3);
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+  connect(esc, &QShortcut::activated, this, &QWidget::close);
+
+  auto* kopf = new QHBoxLayout;
+  kopf->addWidget(listen_, 1);
+  kopf->addWidget(details_);
+  // The choices of what the list shows, side by side.
+  auto* wahl = new QHBoxLayout;
+  wahl->addWidget(einmal_);
+  wahl->addStretch();
   auto* spalte = new QVBoxLayout(this);
-  spalte->addWidget(listen_);
+  spalte->addLayout(kopf);
   spalte->addWidget(meldungen_);
   spalte->addWidget(fortschritt_);
   spalte->addWidget(hinweis_);
+  spalte->addLayout(wahl);
   spalte->addWidget(tabelle_, 1);
-  spalte->addLayout(knoepfe);
+  spalte->addLayout(knoepfe_);
 
   geduld_ = new QTimer(this);
   geduld_->setSingleShot(true);
@@ -150,7 +228,6 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
     brett_geaendert();
   });
 
-  resize(420, 560);  // narrow enough to leave most of the board in sight on a small screen
   zustand_zeigen();
 }
 
@@ -158,19 +235,68 @@ ZugvorschlaegeFenster::~ZugvorschlaegeFenster() {
   if (abbrechen_) *abbrechen_ = true;
 }
 
-void ZugvorschlaegeFenster::oeffnen() {
-  if (!platziert_ && parentWidget() != nullptr) {
-    // Beside the main window where the screen has room, else at the screen's right edge over the result list, so
-    // the board stays in sight.
-    platziert_ = true;
-    const QRect haupt = parentWidget()->window()->frameGeometry();
-    const QRect bildschirm = parentWidget()->screen()->availableGeometry();
-    move(std::max(bildschirm.left(), std::min(haupt.right() + 1, bildschirm.right() - frameGeometry().width())),
-         std::max(bildschirm.top(), haupt.top()));
+std::optional<ZugvorschlaegeFenster::Zug> ZugvorschlaegeFenster::gewaehlt() const {
+  const int z = tabelle_->currentRow();
+  if (!aktuell() || z < 0 || z >= static_cast<int>(vorschlaege_.size()) || tabelle_->selectedItems().isEmpty()) {
+    return std::nullopt;
   }
-  show();
-  raise();
-  activateWindow();
+  Zug steine;
+  for (const auto& s : vorschlaege_[static_cast<std::size_t>(z)].steine) steine.push_back({s.feld, s.buchstabe});
+  return steine;
+}
+
+void ZugvorschlaegeFenster::details_zeigen() {
+  QStringList text;
+  if (const auto wortschatz = dienst_.wortschatz()) text << aus_utf8(finder::bericht_details(wortschatz->bericht));
+  const auto meldungen = dienst_.meldungen();
+  if (!meldungen.empty()) {
+    text << QStringLiteral("Meldungen:");
+    for (const auto& m : meldungen) text << QStringLiteral("• ") + aus_utf8(m);
+  }
+  QDialog d(this);
+  d.setWindowTitle(QStringLiteral("Wortlisten"));
+  auto* feld = new QPlainTextEdit(text.join(QStringLiteral("\n\n")), &d);
+  feld->setObjectName(QStringLiteral("listen_details_text"));
+  feld->setReadOnly(true);
+  auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, &d);
+  connect(knoepfe, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+  auto* lay = new QVBoxLayout(&d);
+  lay->addWidget(feld);
+  lay->addWidget(knoepfe);
+  // Long lists of notes scroll inside the view; the dialog stays within the screen.
+  const QSize frei = screen()->availableGeometry().size();
+  d.resize(std::min(640, frei.width() - 40), std::min(420, frei.height() - 60));
+  d.exec();
+}
+
+void ZugvorschlaegeFenster::closeEvent(QCloseEvent* e) {
+  QWidget::closeEvent(e);
+  emit geschlossen();
+}
+
+void ZugvorschlaegeFenster::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  meldungen_zeigen();
+  int noetig = layout()->contentsMargins().left() + layout()->contentsMargins().right();
+  for (int i = 0; i < knoepfe_->count(); ++i) {
+    if (QWidget* w = knoepfe_->itemAt(i)->widget()) noetig += w->sizeHint().width() + knoepfe_->horizontalSpacing();
+  }
+  const int zeile = width() < noetig ? 1 : 0;
+  if (int z, sp, zs, ss; knoepfe_->getItemPosition(knoepfe_->indexOf(schliessen_), &z, &sp, &zs, &ss), z != zeile) {
+    knoepfe_->removeWidget(schliessen_);
+    if (zeile == 0) {
+      knoepfe_->addWidget(schliessen_, 0, 3);
+    } else {
+      knoepfe_->addWidget(schliessen_, 1, 0, 1, 4, Qt::AlignRight);
+    }
+  }
+}
+
+void ZugvorschlaegeFenster::meldungen_zeigen() {
+  QStringList meldungen;
+  for (const auto& m : dienst_.meldungen()) meldungen << aus_utf8(m);
+  meldungen_->setText(zwei_zeilen(meldungen, meldungen_->font(), std::max(80, meldungen_->width())));
+  meldungen_->setVisible(!meldungen.isEmpty());
 }
 
 void ZugvorschlaegeFenster::showEvent(QShowEvent* e) {
@@ -180,7 +306,8 @@ void ZugvorschlaegeFenster::showEvent(QShowEvent* e) {
 
 void ZugvorschlaegeFenster::brett_geaendert() {
   if (!isVisible()) return;  // caught up when shown
-  Auftrag neu{finder::stellung_aus(st_), dienst_.wortschatz(), dienst_.anzahl()};
+  Auftrag neu{finder::stellung_aus(st_), dienst_.wortschatz(),
+              {static_cast<std::size_t>(dienst_.anzahl()), dienst_.jedes_wort_einmal()}};
   if (laufend_) {
     if (*laufend_ == neu) {
       gewuenscht_.reset();
@@ -206,8 +333,7 @@ void ZugvorschlaegeFenster::starten(Auftrag a) {
   geduld_->start();
   abbrechen_ = std::make_shared<std::atomic<bool>>(false);
   wache_->setFuture(QtConcurrent::run([auftrag = *laufend_, abbrechen = abbrechen_] {
-    return finder::vorschlaege(auftrag.wortschatz->graph, auftrag.stellung, static_cast<std::size_t>(auftrag.anzahl),
-                               abbrechen.get());
+    return finder::gezeigte_vorschlaege(auftrag.wortschatz->graph, auftrag.stellung, auftrag.wahl, abbrechen.get());
   }));
 }
 
@@ -242,10 +368,10 @@ void ZugvorschlaegeFenster::zeigen(std::vector<finder::Vorschlag> v) {
   for (std::size_t i = 0; i < vorschlaege_.size(); ++i) {
     const auto& p = vorschlaege_[i];
     const int z = static_cast<int>(i);
-    tabelle_->setItem(z, 0, zelle(aus_utf8(finder::position_text(p))));
-    tabelle_->setItem(z, 1, zelle(aus_utf8(finder::wort_utf8(p))));
-    tabelle_->setItem(z, 2, zelle(QString::number(p.punkte), Qt::AlignRight | Qt::AlignVCenter));
-    tabelle_->setItem(z, 3, zelle(aus_utf8(finder::rest_utf8(p))));
+    for (int k = 0; k < static_cast<int>(std::size(kSpalten)); ++k) {
+      const auto& sp = kSpalten[static_cast<std::size_t>(k)];
+      tabelle_->setItem(z, k, zelle(sp.text(p), sp.ausrichtung));
+    }
     if (bisher && p == *bisher) wahl = z;
   }
   if (wahl >= 0) tabelle_->selectRow(wahl);
@@ -255,10 +381,12 @@ void ZugvorschlaegeFenster::zustand_zeigen() {
   const auto wortschatz = dienst_.wortschatz();
   listen_->setText(wortschatz ? aus_utf8(finder::zusammenfassung(wortschatz->bericht))
                               : QStringLiteral("Der Wortschatz wird aus den Wortlisten aufgebaut …"));
-  QStringList meldungen;
-  for (const auto& m : dienst_.meldungen()) meldungen << aus_utf8(m);
-  meldungen_->setText(meldungen.join(QLatin1Char('\n')));
-  meldungen_->setVisible(!meldungen.isEmpty());
+  details_->setVisible(wortschatz != nullptr || !dienst_.meldungen().empty());
+  meldungen_zeigen();
+  {
+    const QSignalBlocker still(einmal_);
+    einmal_->setChecked(dienst_.jedes_wort_einmal());
+  }
   fortschritt_->setVisible(dienst_.baut());
   fortschritt_->setValue(dienst_.fortschritt());
 
@@ -282,17 +410,19 @@ void ZugvorschlaegeFenster::zustand_zeigen() {
   }
   hinweis_->setText(aus_utf8(hinweis));
   hinweis_->setVisible(!hinweis.empty());
+  // A list out of date is greyed; the keyboard it had comes back to it with the new proposals.
+  if (veraltet_ && tabelle_->hasFocus()) fokus_wartet_ = true;
   tabelle_->setEnabled(!veraltet_);
+  if (!veraltet_ && fokus_wartet_) {
+    fokus_wartet_ = false;
+    if (isActiveWindow()) tabelle_->setFocus();
+  }
   legen_knopf_->setEnabled(aktuell() && tabelle_->currentRow() >= 0 && !vorschlaege_.empty() &&
                            !vorschlag_nicht_legbar(st_));
 }
 
 void ZugvorschlaegeFenster::legen_click() {
-  const int z = tabelle_->currentRow();
-  if (!aktuell() || z < 0 || z >= static_cast<int>(vorschlaege_.size())) return;
-  std::vector<ZuLegen> steine;
-  for (const auto& s : vorschlaege_[static_cast<std::size_t>(z)].steine) steine.push_back({s.feld, s.buchstabe});
-  legen_(steine);
+  if (const auto zug = gewaehlt()) legen_(*zug);
 }
 
 }  // namespace kw::ui

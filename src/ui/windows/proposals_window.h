@@ -3,7 +3,8 @@
 // (a blank's letter small), points and the tiles left. It follows the board: after every change the proposals are
 // computed again on a worker thread, and while that takes noticeably long the list is shown as out of date. "Legen"
 // or a double click lays the chosen move as one step of the player's; taking it into the result list is the main
-// window's own command. Not modal.
+// window's own command. Not modal; the main window decides where it stands (its own window beside the main window,
+// or a panel inside it). Notes about the word lists take at most two lines, the rest is in a details view.
 
 #include <QWidget>
 #include <atomic>
@@ -15,9 +16,12 @@
 #include "board/proposal_laying.h"
 #include "state/game_state.h"
 #include "finder/proposal.h"
+#include "finder/proposal_choice.h"
 #include "finder/snapshot.h"
 #include "finder/vocabulary.h"
 
+class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -33,30 +37,38 @@ class FinderDienst;
 class ZugvorschlaegeFenster : public QWidget {
   Q_OBJECT
  public:
-  // `legen` lays the tiles as one step; `uebernehmen` is "Wort in Top-Liste übernehmen".
-  ZugvorschlaegeFenster(const Spielstand& st, FinderDienst& dienst,
-                        std::function<void(const std::vector<ZuLegen>&)> legen, std::function<void()> uebernehmen,
-                        QWidget* eltern = nullptr);
+  using Zug = std::vector<ZuLegen>;
+  // `legen` lays the tiles as one step; `uebernehmen` is "Wort in Top-Liste übernehmen" with the chosen proposal.
+  ZugvorschlaegeFenster(const Spielstand& st, FinderDienst& dienst, std::function<void(const Zug&)> legen,
+                        std::function<void(const std::optional<Zug>&)> uebernehmen, QWidget* eltern = nullptr);
   // Stops a computation still running, so closing the program need not wait for it.
   ~ZugvorschlaegeFenster() override;
 
-  // Shows the window in front of the others.
-  void oeffnen();
   // The board may have changed: the proposals are computed again when the position is not the one shown.
   void brett_geaendert();
+  // The tiles of the chosen proposal; nullopt when none is chosen or the list is out of date.
+  std::optional<Zug> gewaehlt() const;
+  // Opens the details of the word lists: every note, each list's lines.
+  void details_zeigen();
 
   // What the list shows, and whether it belongs to the board as it is.
   const std::vector<finder::Vorschlag>& vorschlaege() const { return vorschlaege_; }
   bool aktuell() const { return !laufend_ && !gewuenscht_; }
 
+ signals:
+  // Closed by its button, Esc or the window system.
+  void geschlossen();
+
  protected:
   void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   struct Auftrag {
     finder::Stellung stellung;
     std::shared_ptr<const finder::Wortschatz> wortschatz;
-    int anzahl = 0;
+    finder::Vorschlagswahl wahl;
     bool operator==(const Auftrag& b) const;
   };
 
@@ -65,25 +77,30 @@ class ZugvorschlaegeFenster : public QWidget {
   void fertig();
   void zeigen(std::vector<finder::Vorschlag> v);
   void zustand_zeigen();
+  void meldungen_zeigen();
   void legen_click();
 
   const Spielstand& st_;
   FinderDienst& dienst_;
-  std::function<void(const std::vector<ZuLegen>&)> legen_;
+  std::function<void(const Zug&)> legen_;
 
   std::vector<finder::Vorschlag> vorschlaege_;
   std::optional<Auftrag> gezeigt_;     // what the list shows
   std::optional<Auftrag> laufend_;     // being computed
   std::optional<Auftrag> gewuenscht_;  // the board changed again meanwhile: next
   bool veraltet_ = false;              // the list waits noticeably long for its new proposals
-  bool platziert_ = false;             // placed beside the main window at its first opening
+  bool fokus_wartet_ = false;          // the list had the keyboard when it was greyed
 
   QLabel* listen_;
+  QPushButton* details_;
   QLabel* meldungen_;
+  QCheckBox* einmal_;
   QProgressBar* fortschritt_;
   QLabel* hinweis_;
   QTableWidget* tabelle_;
   QPushButton* legen_knopf_;
+  QPushButton* schliessen_;
+  QGridLayout* knoepfe_;
   QTimer* geduld_;
   QFutureWatcher<std::vector<finder::Vorschlag>>* wache_;
   std::shared_ptr<std::atomic<bool>> abbrechen_;  // of the computation running

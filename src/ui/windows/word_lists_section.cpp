@@ -17,7 +17,7 @@
 #include "board/qt_dialogs.h"
 #include "board/texts.h"
 #include "files/file_panel.h"
-#include "files/proposal_count.h"
+#include "files/proposal_settings.h"
 #include "windows/finder_service.h"
 
 namespace kw::ui {
@@ -172,10 +172,9 @@ void WortlistenAbschnitt::zeigen() {
   }
   zusammenfassung_->setText(zusammenfassung);
 
-  // One line per list: its file, its kind and, once read, its words.
+  // One line per list: its file, its kind and, once read, its lines with words and the lines skipped.
   const int gewaehlt = liste_->currentRow();
   QStringList zeilen;
-  const QLocale deutsch(QLocale::German);
   std::map<std::filesystem::path, const finder::Listenbericht*> berichte;
   if (wortschatz) {
     for (const auto& l : wortschatz->bericht.listen) {
@@ -189,7 +188,7 @@ void WortlistenAbschnitt::zeigen() {
     QString zeile = qpfad(q.datei) + QStringLiteral("  (") + aus_utf8(art_text(q.art));
     if (const auto it = berichte.find(q.datei); it != berichte.end()) {
       if (it->second->gelesen) {
-        zeile += QStringLiteral(", %1 Wörter").arg(deutsch.toString(static_cast<qulonglong>(it->second->woerter)));
+        zeile += QStringLiteral(", ") + aus_utf8(finder::zeilenbericht(*it->second));
       } else {
         zeile += q.art == finder::Quellenart::eigene ? QStringLiteral(", noch nicht angelegt")
                                                      : QStringLiteral(", nicht gelesen");
