@@ -83,8 +83,8 @@ double cpu_ms() {
 
 // Generates all moves of one position per iteration, going round the positions. The counters median_ms (wall
 // clock) and median_cpu_ms are the median over the positions of each one's median time.
-void alle_zuege_messen(benchmark::State& state, const std::vector<finder::Stellung>& stellungen) {
-  const auto* g = graph();
+void alle_zuege_messen(benchmark::State& state, const std::vector<finder::Stellung>& stellungen,
+                       const finder::Wortgraph* g = graph()) {
   if (!g) {
     state.SkipWithError(kOhneListe);
     return;
@@ -120,6 +120,17 @@ void alle_zuege_messen(benchmark::State& state, const std::vector<finder::Stellu
 
 void BM_alle_zuege_mittelspiel(benchmark::State& state) { alle_zuege_messen(state, mittelspiel(0)); }
 BENCHMARK(BM_alle_zuege_mittelspiel)->Unit(benchmark::kMicrosecond);
+
+// The same with the default vocabulary of every installed word source (about 850,000 words).
+void BM_alle_zuege_mittelspiel_voller_wortschatz(benchmark::State& state) {
+  static const std::optional<finder::Wortgraph> voll = [] {
+    std::optional<finder::Wortgraph> x;
+    if (liste_da()) x = finder::wortschatz_bereitstellen(finder::voller_plan({}, {}), {}).wortschatz->graph;
+    return x;
+  }();
+  alle_zuege_messen(state, mittelspiel(0), voll ? &*voll : nullptr);
+}
+BENCHMARK(BM_alle_zuege_mittelspiel_voller_wortschatz)->Unit(benchmark::kMicrosecond);
 
 void BM_alle_zuege_mittelspiel_zwei_blankos(benchmark::State& state) { alle_zuege_messen(state, mittelspiel(2)); }
 BENCHMARK(BM_alle_zuege_mittelspiel_zwei_blankos)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "finder/proposal_choice.h"
 #include "finder/snapshot.h"
 #include "finder/vocabulary.h"
+#include "word_check.h"
 
 namespace kw::cli {
 namespace {
@@ -25,8 +26,9 @@ constexpr std::string_view kErklaerung =
     "(ein Kleinbuchstabe steht für einen Blanko) und Punkte, die besten zuerst.\n"
     "\n"
     "  --liste WORTLISTE   nur diese Wortliste(n) verwenden (eine Zeile je Wort, UTF-8 oder Windows-1252);\n"
-    "                      ohne --liste gelten die Listen des Fensters: mein_wörterbuch.txt, die Systemliste\n"
-    "                      /usr/share/dict/ngerman und die in den Optionen hinzugefügten\n"
+    "                      ohne --liste gilt der Wortschatz des Fensters: mein_wörterbuch.txt, die installierten\n"
+    "                      Wortquellen (ngerman, hunspell, trans-de-en, ...) und die in den Optionen hinzugefügten\n"
+    "                      Listen\n"
     "  --anzahl N          die besten N Züge zeigen (Vorgabe 20; 0: alle)\n"
     "  --alle-lagen        jedes Wort an jeder Lage zeigen; sonst wie im Fenster mit „jedes Wort nur einmal“\n"
     "                      (Einstellung in vorschlaege.ini) jedes Wort nur an seiner besten Lage\n"
@@ -47,6 +49,10 @@ std::filesystem::path programmverzeichnis() {
 
 }  // namespace
 
+std::filesystem::path vorhandenes_spiele_verzeichnis() {
+  return datenorte_des_programms(programmverzeichnis(), Anlegen::nein).spiele;
+}
+
 int zuege_zeigen(const Zugsuche& suche, std::ostream& aus, std::ostream& fehler) {
   Spielstand st;
   const auto geladen = laden_Click(st, suche.datei, suche.datei);
@@ -58,24 +64,21 @@ int zuege_zeigen(const Zugsuche& suche, std::ostream& aus, std::ostream& fehler)
   }
   const auto stellung = finder::stellung_aus(st);
 
-  std::vector<finder::Wortquelle> quellen;
+  finder::Wortschatzplan plan;
   std::filesystem::path cache_ort;
   if (suche.listen.empty()) {
-    const auto weitere = suche.spiele.empty()
-                             ? finder::Listeneinstellung{}
-                             : finder::listen_einstellung_lesen(finder::listen_einstellung_datei(suche.spiele));
-    for (const auto& h : weitere.hinweise) fehler << "kachelwort-rechner: " << h << '\n';
-    quellen = finder::aktive_quellen(suche.spiele, weitere.weitere);
+    plan = fensterplan(suche.spiele, fehler);
     cache_ort = suche.spiele;
   } else {
     // Named lists get no cache: it would replace the window's.
-    quellen = finder::nur_diese_quellen(suche.listen);
+    plan = finder::nur_listen(finder::nur_diese_quellen(suche.listen));
   }
-  const auto bereit = finder::wortschatz_bereitstellen(quellen, cache_ort);
+  const auto bereit = finder::wortschatz_bereitstellen(plan, cache_ort);
   int status = 0;
   const auto& bericht = bereit.wortschatz->bericht;
   for (const auto& l : bericht.listen) {
-    if (l.meldung.empty()) continue;
+    // A source that is not installed or switched off is no fault, nor a line of a package's file passed over.
+    if (l.meldung.empty() || (l.art == finder::Quellenart::paket && (!l.benutzt || l.gelesen))) continue;
     fehler << "kachelwort-rechner: " << l.meldung << '\n';
     // A list that gave nothing (missing, unreadable, binary, no word) fails the call; a capped one does not.
     if (l.woerter == 0) status = 1;
@@ -162,7 +165,7 @@ int zuege_befehl(int argc, char** argv) {
     std::cerr << "kachelwort-rechner: " << fehler << '\n' << kAufruf;
     return 2;
   }
-  suche.spiele = datenorte_des_programms(programmverzeichnis(), Anlegen::nein).spiele;
+  suche.spiele = vorhandenes_spiele_verzeichnis();
   const int status = zuege_zeigen(suche, std::cout, std::cerr);
   std::cout.flush();
   return status;

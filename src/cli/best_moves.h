@@ -23,6 +23,9 @@ struct Zugsuche {
 // not be read or gave no word.
 int zuege_zeigen(const Zugsuche& suche, std::ostream& aus, std::ostream& fehler);
 
+// The window's Spiele directory, as it chooses it, but only when it is there: a query creates nothing.
+std::filesystem::path vorhandenes_spiele_verzeichnis();
+
 // The whole command line of a call that holds "--zuege"; the usage and status 2 when it is wrong.
 int zuege_befehl(int argc, char** argv);
 

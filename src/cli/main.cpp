@@ -15,6 +15,7 @@
 #include "files/start_exit.h"
 #include "gcg_report.h"
 #include "best_moves.h"
+#include "word_check.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ struct Optionszeile {
 constexpr Optionszeile kOptionen[] = {
     {"--gcg PARTIE.gcg", "die Punkte einer Partie im GCG-Format nachrechnen"},
     {"--zuege DATEI", "die besten Züge für die Spieldatei zeigen (mehr mit „--zuege --help“)"},
+    {"--pruefe WORT...", "sagen, ob die Zugvorschläge das Wort kennen und woher (mehr mit „--pruefe --help“)"},
+    {"--wortschatz", "alle Wörter der Zugvorschläge ausgeben, eines je Zeile"},
     {"-h, --help", "diese Hilfe anzeigen und beenden"},
     {"--version", "die Version anzeigen und beenden"},
     {"--", "alles Folgende sind Dateinamen, auch wenn es mit „-“ beginnt"},
@@ -38,6 +41,8 @@ void hilfe_ausgeben(std::ostream& aus) {
   aus << "Aufruf: " << kProgramm << " [OPTION]... DATEI...\n"
       << "       " << kProgramm << " --gcg PARTIE.gcg\n"
       << "       " << kProgramm << " --zuege DATEI [--liste WORTLISTE]... [--anzahl N] [--alle-lagen]\n"
+      << "       " << kProgramm << " --pruefe WORT...\n"
+      << "       " << kProgramm << " --wortschatz\n"
       << "Lädt jede Spieldatei und berechnet die Punkte des gelegten Zuges.\n"
          "\n"
          "Ausgabe je Datei: „DATEI: lage=… punkte=…“, darauf je gefundenem Wort eine Zeile mit der Nummer der\n"
@@ -53,7 +58,9 @@ void hilfe_ausgeben(std::ostream& aus) {
   aus << "\nRückgabewert: 0, wenn jede Datei ausgewertet wurde; 1, wenn eine Datei nicht gelesen werden konnte;\n"
          "2 bei falschem Aufruf.\n"
          "Mit --gcg: 0, wenn alle Punkte stimmen; 1, wenn Punkte abweichen; 2, wenn die Partie nicht gelesen oder\n"
-         "nicht nachgelegt werden kann, und bei falschem Aufruf.\n";
+         "nicht nachgelegt werden kann, und bei falschem Aufruf.\n"
+         "Mit --pruefe: 0, wenn jedes Wort bekannt ist; 1 sonst. Mit --wortschatz: 0; 1, wenn keine Quelle ein Wort\n"
+         "gibt.\n";
 }
 
 struct Aufruf {
@@ -121,6 +128,9 @@ int main(int argc, char** argv) {
   try {
     // Checking a recorded game is a command of its own with its own output.
     if (argc >= 2 && std::string_view(argv[1]) == "--gcg") return kw::cli::gcg_befehl(argc - 2, argv + 2);
+    // The word judge and the whole vocabulary.
+    if (argc >= 2 && std::string_view(argv[1]) == "--pruefe") return kw::cli::pruefe_befehl(argc, argv);
+    if (argc >= 2 && std::string_view(argv[1]) == "--wortschatz") return kw::cli::wortschatz_befehl(argc, argv);
     // Move proposals too; their options may come in any order, but not after "--", which ends the options.
     char** optionen_ende = std::find(argv + 1, argv + argc, std::string_view("--"));
     if (std::find(argv + 1, optionen_ende, std::string_view("--zuege")) != optionen_ende) {

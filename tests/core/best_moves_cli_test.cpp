@@ -154,3 +154,21 @@ TEST_F(Zugvorschlaege, OptionsendeUndOhneZugEineZeile) {
 
 }  // namespace
 }  // namespace kw
+
+namespace kw {
+namespace {
+
+// The word judge's calls that read no source: a wrong call and its help.
+TEST(WortPruefenAufruf, OhneWortUndHilfe) {
+  const auto ohne = test::starte("--pruefe");
+  EXPECT_EQ(ohne.status, 2);
+  EXPECT_NE(ohne.ausgabe.find("--pruefe braucht mindestens ein Wort"), std::string::npos) << ohne.ausgabe;
+  const auto hilfe = test::starte("--pruefe --help");
+  EXPECT_EQ(hilfe.status, 0);
+  EXPECT_NE(hilfe.ausgabe.find("Rückgabewert: 0, wenn jedes Wort bekannt ist"), std::string::npos);
+  EXPECT_EQ(test::starte("--wortschatz zuviel").status, 2);
+  EXPECT_NE(test::starte("--help").ausgabe.find("--pruefe WORT..."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kw

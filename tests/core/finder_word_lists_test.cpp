@@ -114,12 +114,12 @@ TEST_F(Wortlisten, BeideKodierungenZusammenJedesWortEinmal) {
 TEST_F(Wortlisten, ZusammenfassungInEinzahlUndOhneUebergangene) {
   finder::Ladebericht b;
   b.woerter = 1;
-  b.listen.push_back({pfad("a"), finder::Quellenart::weitere, true, 1, 0, ""});
+  b.listen.push_back({pfad("a"), finder::Quellenart::weitere, true, 1, 0, "", "", true, {}});
   EXPECT_EQ(finder::zusammenfassung(b), "1 Wort aus 1 Liste");
   EXPECT_EQ(finder::zeilenbericht(b.listen[0]), "1 Zeile mit einem Wort");
   b.listen[0].uebergangen = 1;
   b.woerter = 312480;
-  b.listen.push_back({pfad("b"), finder::Quellenart::weitere, false, 0, 0, "x"});
+  b.listen.push_back({pfad("b"), finder::Quellenart::weitere, false, 0, 0, "x", "", true, {}});
   EXPECT_EQ(finder::zusammenfassung(b), "312.480 verschiedene Wörter aus 1 Liste");
 }
 

@@ -16,9 +16,10 @@ struct EigeneDatei {
 };
 
 // Everything the program keeps in Spiele besides the games.
-constexpr std::array<EigeneDatei, 5> kEigeneDateien = {{
+constexpr std::array<EigeneDatei, 6> kEigeneDateien = {{
     {"mein_wörterbuch.txt", "das eigene Wörterbuch"},
     {"wortlisten.txt", "die Liste der Wortlisten für die Zugvorschläge"},
+    {"wortquellen.txt", "die Wahl der Wortquellen für die Zugvorschläge"},
     {"optionen.ini", "die Optionen"},
     {"vorschlaege.ini", "die Einstellungen der Zugvorschläge"},
     {"wortgraph.bin", "der Wortgraph der Zugvorschläge"},

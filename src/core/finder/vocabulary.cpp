@@ -14,7 +14,7 @@ namespace {
 // Numbers in the machine's own byte order: a cache from another kind of machine fails the format check.
 constexpr std::string_view kMagie = "KWGRAPH\n";
 // Raised whenever the file layout, the graph layout or the reading of the lists changes.
-constexpr std::uint32_t kFormat = 2;
+constexpr std::uint32_t kFormat = 3;
 // The largest graph and a report of many lists.
 constexpr std::uintmax_t kHoechstensCacheBytes =
     Wortgraph::kHoechstensBoegen * sizeof(Wortgraph::Bogen) + 64u * 1024 * 1024;
@@ -67,6 +67,9 @@ std::string bericht_bytes(const Ladebericht& b) {
     anhaengen(aus, std::uint64_t{l.woerter});
     anhaengen(aus, std::uint64_t{l.uebergangen});
     anhaengen(aus, l.meldung);
+    anhaengen(aus, l.name);
+    anhaengen(aus, std::uint64_t{l.benutzt});
+    for (const auto n : l.entfernt) anhaengen(aus, std::uint64_t{n});
   }
   return aus;
 }
@@ -79,22 +82,25 @@ std::optional<Ladebericht> bericht_lesen(Leser& l) {
     Listenbericht lb;
     const auto name = l.text();
     lb.datei = std::filesystem::path(std::string(name));
-    lb.art = static_cast<Quellenart>(l.zahl() % 3);
+    lb.art = static_cast<Quellenart>(l.zahl() % 4);
     lb.gelesen = l.zahl() != 0;
     lb.woerter = l.zahl();
     lb.uebergangen = l.zahl();
     lb.meldung = std::string(l.text());
+    lb.name = std::string(l.text());
+    lb.benutzt = l.zahl() != 0;
+    for (auto& zahl : lb.entfernt) zahl = l.zahl();
     b.listen.push_back(std::move(lb));
   }
   if (!l.ok()) return std::nullopt;
   return b;
 }
 
-// The key: the format and the lists as listen_lesen and listen_schluessel sum them.
-std::uint64_t schluessel(std::uint64_t listen) {
+// The key: the format and the plan's key (the lists as listen_lesen and listen_schluessel sum them, the sources).
+std::uint64_t schluessel(std::uint64_t plan) {
   Pruefsumme key;
   key.dazu(std::uint64_t{kFormat});
-  key.dazu(listen);
+  key.dazu(plan);
   return key.wert();
 }
 
@@ -166,43 +172,66 @@ std::optional<Dateifehler> cache_schreiben(const std::filesystem::path& datei, s
 
 std::filesystem::path cache_datei(const std::filesystem::path& daten) { return daten / "wortgraph.bin"; }
 
-Bereitstellung wortschatz_bereitstellen(const std::vector<Wortquelle>& quellen, const std::filesystem::path& daten,
+Bereitstellung wortschatz_bereitstellen(const Wortschatzplan& plan, const std::filesystem::path& daten,
                                         const std::function<void(int)>& fortschritt,
                                         const std::atomic<bool>* abbrechen) {
   auto melden = [&](int prozent) {
     if (fortschritt) fortschritt(prozent);
   };
   if (!daten.empty()) {
-    const auto listen = listen_schluessel(quellen, abbrechen);
-    if (!listen) return {};
-    if (auto geladen = cache_lesen(cache_datei(daten), schluessel(*listen))) {
+    const auto key = plan_schluessel(plan, abbrechen);
+    if (!key) return {};
+    if (auto geladen = cache_lesen(cache_datei(daten), schluessel(*key))) {
       melden(100);
       return {std::make_shared<const Wortschatz>(std::move(*geladen)), {}};
     }
   }
-  // Reading the lists takes about a fifth of the time, building the graph the rest.
-  auto sammlung = listen_lesen(quellen, [&](int p) { melden(p / 5); }, abbrechen);
-  if (!sammlung) return {};
+  std::vector<std::string> woerter;
+  Ladebericht bericht;
+  std::uint64_t key = 0;
+  if (plan.pakete.empty()) {
+    // Lists alone: reading takes about a fifth of the time, building the graph the rest.
+    auto sammlung = listen_lesen(plan.listen, [&](int p) { melden(p / 5); }, abbrechen);
+    if (!sammlung) return {};
+    woerter = std::move(sammlung->woerter);
+    bericht = std::move(sammlung->bericht);
+    key = plan_schluessel(plan, sammlung->schluessel);
+  } else {
+    // With the installed sources reading, judging and generating takes about half.
+    auto lesung = bestand_lesen(plan, [&](int p) { melden(p / 2); }, abbrechen);
+    if (!lesung) return {};
+    woerter = lesung->bestand.aktive_woerter();
+    bericht = std::move(lesung->bericht);
+    key = lesung->schluessel;
+  }
+  const int anteil = plan.pakete.empty() ? 20 : 50;
   std::string zu_gross;
-  auto graph = Wortgraph::bauen(sammlung->woerter, [&](int p) { melden(20 + p * 4 / 5); }, abbrechen, &zu_gross);
+  auto graph = Wortgraph::bauen(woerter, [&](int p) { melden(anteil + p * (100 - anteil) / 100); }, abbrechen, &zu_gross);
+  std::vector<std::string>().swap(woerter);
   if (!graph && !zu_gross.empty()) {
     // Lists too large for a graph: none is proposed from, and nothing is cached, so that smaller lists build anew.
-    return {std::make_shared<const Wortschatz>(Wortschatz{Wortgraph(), std::move(sammlung->bericht), false}),
+    return {std::make_shared<const Wortschatz>(Wortschatz{Wortgraph(), std::move(bericht), false}),
             std::move(zu_gross)};
   }
   if (!graph) return {};
   // Closing the program must not wait for the cache to be written.
   if (abgebrochen(abbrechen)) return {};
-  auto w = std::make_shared<Wortschatz>(Wortschatz{std::move(*graph), std::move(sammlung->bericht), false});
+  auto w = std::make_shared<Wortschatz>(Wortschatz{std::move(*graph), std::move(bericht), false});
   Bereitstellung b;
   if (!daten.empty()) {
     // The key of the bytes the graph was built from: a list changed since the look-up is cached as it was read.
-    if (auto fehler = cache_schreiben(cache_datei(daten), schluessel(sammlung->schluessel), *w)) {
+    if (auto fehler = cache_schreiben(cache_datei(daten), schluessel(key), *w)) {
       b.cache_meldung = fehler->meldung + " Der nächste Start baut die Wortlisten neu auf.";
     }
   }
   b.wortschatz = std::move(w);
   return b;
+}
+
+Bereitstellung wortschatz_bereitstellen(const std::vector<Wortquelle>& quellen, const std::filesystem::path& daten,
+                                        const std::function<void(int)>& fortschritt,
+                                        const std::atomic<bool>* abbrechen) {
+  return wortschatz_bereitstellen(nur_listen(quellen), daten, fortschritt, abbrechen);
 }
 
 }  // namespace kw::finder

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "finder/gaddag.h"
+#include "finder/vocabulary_plan.h"
 #include "finder/word_lists.h"
 
 namespace kw::finder {
@@ -33,6 +34,10 @@ struct Bereitstellung {
   std::shared_ptr<const Wortschatz> wortschatz;  // nullptr only when cancelled
   std::string cache_meldung;                      // German; empty when the cache was fine
 };
+Bereitstellung wortschatz_bereitstellen(const Wortschatzplan& plan, const std::filesystem::path& daten,
+                                        const std::function<void(int)>& fortschritt = {},
+                                        const std::atomic<bool>* abbrechen = nullptr);
+// The lists alone (nur_listen).
 Bereitstellung wortschatz_bereitstellen(const std::vector<Wortquelle>& quellen, const std::filesystem::path& daten,
                                         const std::function<void(int)>& fortschritt = {},
                                         const std::atomic<bool>* abbrechen = nullptr);

@@ -106,15 +106,26 @@ std::size_t Ladebericht::uebergangen() const {
 std::vector<std::string> Ladebericht::meldungen() const {
   std::vector<std::string> m;
   for (const auto& l : listen) {
+    // An installed source that is missing or switched off is no fault, nor a line of its file passed over; those
+    // stand in its own report.
+    if (l.art == Quellenart::paket && (!l.benutzt || l.gelesen)) continue;
     if (!l.meldung.empty()) m.push_back(l.meldung);
   }
   return m;
 }
 
 std::string zusammenfassung(const Ladebericht& bericht) {
-  const auto listen = bericht.gelesene_listen();
+  // The installed sources count when they gave words; a name list gives none.
+  std::size_t pakete = 0;
+  for (const auto& l : bericht.listen) pakete += l.art == Quellenart::paket && l.gelesen && l.woerter > 0;
+  const auto listen = bericht.gelesene_listen() - static_cast<std::size_t>(std::count_if(
+                          bericht.listen.begin(), bericht.listen.end(),
+                          [](const auto& l) { return l.art == Quellenart::paket && l.gelesen; }));
+  const auto quellen = listen + pakete;
+  const char* einzahl = pakete > 0 ? " Quelle" : " Liste";
+  const char* mehrzahl = pakete > 0 ? " Quellen" : " Listen";
   return mit_tausenderpunkten(bericht.woerter) + (bericht.woerter == 1 ? " Wort" : " verschiedene Wörter") +
-         " aus " + mit_tausenderpunkten(listen) + (listen == 1 ? " Liste" : " Listen");
+         " aus " + mit_tausenderpunkten(quellen) + (quellen == 1 ? einzahl : mehrzahl);
 }
 
 std::string zeilenbericht(const Listenbericht& liste) {
@@ -126,6 +137,25 @@ std::string zeilenbericht(const Listenbericht& liste) {
 std::string bericht_details(const Ladebericht& bericht) {
   std::string text = zusammenfassung(bericht) + ".\n";
   for (const auto& l : bericht.listen) {
+    if (l.art == Quellenart::paket) {
+      // An installed source: its different words and what the filter dropped of them.
+      text += "\n" + l.name + ": ";
+      if (!l.benutzt) {
+        text += l.meldung.empty() ? std::string("ausgeschaltet.") : l.meldung + ".";
+        continue;
+      }
+      text += mit_tausenderpunkten(l.woerter) + " verschiedene Wörter";
+      for (int r = 1; r < kFilterregeln; ++r) {
+        const auto n = l.entfernt[static_cast<std::size_t>(r)];
+        if (n > 0) {
+          text += ", " + mit_tausenderpunkten(n) + " entfernt (" +
+                  std::string(regelname(static_cast<Filterregel>(r))) + ")";
+        }
+      }
+      text += ".";
+      if (!l.meldung.empty()) text += "\n  " + l.meldung;
+      continue;
+    }
     text += "\n" + genannt(l.datei) + ": ";
     text += l.gelesen ? zeilenbericht(l) + "." : std::string("nicht gelesen.");
     if (!l.meldung.empty()) text += "\n  " + l.meldung;

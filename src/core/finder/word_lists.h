@@ -5,6 +5,7 @@
 // files of any size read once and in bounded memory. What was read, skipped and refused is told in a report for the
 // player.
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "finder/word_filter.h"
 #include "finder/word_sources.h"
 
 namespace kw::finder {
@@ -39,6 +41,11 @@ struct Listenbericht {
   std::size_t woerter = 0;      // usable words in it (a word repeated in the file counts once per line)
   std::size_t uebergangen = 0;  // lines that are no usable word
   std::string meldung;          // German, naming the file; empty when all went well
+  // A word source beside the lists: its name ("trans-de-en"), whether it is used (installed and switched on),
+  // and the different words it gives (`woerter`) of which the filter drops so many by each rule.
+  std::string name;
+  bool benutzt = true;
+  std::array<std::size_t, kFilterregeln> entfernt{};
 };
 
 struct Ladebericht {
@@ -47,11 +54,12 @@ struct Ladebericht {
 
   std::size_t gelesene_listen() const;
   std::size_t uebergangen() const;
-  // The messages of the lists that have one.
+  // The messages of the lists that have one, and of the installed sources that could not be read.
   std::vector<std::string> meldungen() const;
 };
 
-// "312.480 verschiedene Wörter aus 2 Listen": the different words of all lists together.
+// "312.480 verschiedene Wörter aus 2 Listen": the different words of all lists together; "873.098 verschiedene
+// Wörter aus 6 Quellen" once installed sources beside the lists gave words.
 std::string zusammenfassung(const Ladebericht& bericht);
 
 // What one list gave, counted in lines (a word standing twice counts twice): "300.665 Zeilen mit Wörtern" and,

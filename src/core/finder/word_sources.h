@@ -19,6 +19,7 @@ enum class Quellenart {
   eigene,   // mein_wörterbuch.txt; missing only means the player has not saved one yet
   system,   // the system list; used when it is there, silently left out when it is not
   weitere,  // a list the player added; missing or unreadable gives a message
+  paket,    // an installed word source beside the lists (see package_sources.h); only in reports
 };
 
 struct Wortquelle {

@@ -38,6 +38,7 @@ class BrettWidget;
 class DateiPanel;
 class FinderDienst;
 class ZugvorschlaegeFenster;
+class WortPruefenFenster;
 class HilfeFenster;
 class InfoFenster;
 class OptionenFenster;
@@ -141,6 +142,7 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   // What an import asks through the platform's dialogs: the file, then up to which move.
   Importwahl importwahl();
   void zugvorschlaege_click();
+  void wort_pruefen_click();
   // "Zugvorschläge" beside the window where the screen has room, else as a panel in the right column's place.
   void zugvorschlaege_platzieren();
   void zugvorschlaege_nachfuehren();
@@ -191,6 +193,7 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   HilfeFenster* hilfe_ = nullptr;
   InfoFenster* info_ = nullptr;
   ZugvorschlaegeFenster* zugvorschlaege_ = nullptr;
+  WortPruefenFenster* wort_pruefen_ = nullptr;
   FinderDienst* finder_;
   QAction* mnu_sos_ = nullptr;
   QAction* mnu_rueckgaengig_ = nullptr;

@@ -21,6 +21,7 @@
 #include "windows/info_window.h"
 #include "windows/dictionary_window.h"
 #include "windows/proposals_window.h"
+#include "windows/word_check_window.h"
 
 namespace kw::ui {
 
@@ -141,6 +142,11 @@ void MainWindow::zugvorschlaege_geschlossen() {
 void MainWindow::tastatur_zurueck() {
   activateWindow();
   setFocus();
+}
+
+void MainWindow::wort_pruefen_click() {
+  if (wort_pruefen_ == nullptr) wort_pruefen_ = new WortPruefenFenster(*finder_, this);
+  wort_pruefen_->oeffnen();
 }
 
 void MainWindow::vorschlag_legen(const std::vector<ZuLegen>& steine) {

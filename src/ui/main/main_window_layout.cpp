@@ -330,6 +330,7 @@ void MainWindow::menues_anlegen() {
   eintrag(spiel, "mnu_gcg", QStringLiteral("Partie importieren (GCG)…"), &MainWindow::gcg_importieren_click);
   eintrag(spiel, "mnu_zugvorschlaege", QStringLiteral("Zugvorschläge…"), &MainWindow::zugvorschlaege_click)
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  eintrag(spiel, "mnu_wort_pruefen", QStringLiteral("Wort prüfen…"), &MainWindow::wort_pruefen_click);
   spiel->addSeparator();
   eintrag(spiel, "mnu_optionen", QStringLiteral("Optionen"), &MainWindow::optionen_click);
   spiel->addSeparator();

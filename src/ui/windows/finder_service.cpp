@@ -65,9 +65,12 @@ FinderDienst::~FinderDienst() {
   }
 }
 
-void FinderDienst::starten(const std::filesystem::path& spiele, const std::filesystem::path& systemliste) {
+void FinderDienst::starten(const std::filesystem::path& spiele, const std::filesystem::path& systemliste,
+                           const finder::Paketorte& orte) {
   spiele_ = spiele;
   systemliste_ = systemliste;
+  orte_ = orte;
+  plan_.wahl = {};
   weitere_.clear();
   einstellungs_hinweise_.clear();
   einstellung_ = {};
@@ -75,6 +78,9 @@ void FinderDienst::starten(const std::filesystem::path& spiele, const std::files
     auto einstellung = finder::listen_einstellung_lesen(finder::listen_einstellung_datei(spiele_));
     weitere_ = std::move(einstellung.weitere);
     einstellungs_hinweise_ = std::move(einstellung.hinweise);
+    auto wahl = finder::quellenwahl_lesen(finder::quellenwahl_datei(spiele_));
+    plan_.wahl = wahl.wahl;
+    einstellungs_hinweise_.insert(einstellungs_hinweise_.end(), wahl.hinweise.begin(), wahl.hinweise.end());
     einstellung_ = vorschlagseinstellung_lesen(vorschlagseinstellung_datei(spiele_));
   }
   quellen_bestimmen();
@@ -135,8 +141,20 @@ std::optional<std::string> FinderDienst::einstellung_speichern() {
   return meldung;
 }
 
+std::optional<std::string> FinderDienst::wahl_setzen(const finder::Quellenwahl& wahl) {
+  plan_.wahl = wahl;
+  auto meldung =
+      gespeichert(spiele_, [&] { return finder::quellenwahl_schreiben(finder::quellenwahl_datei(spiele_), wahl); });
+  quellen_bestimmen();
+  bauen();
+  return meldung;
+}
+
 void FinderDienst::quellen_bestimmen() {
   quellen_ = finder::aktive_quellen(spiele_, weitere_, systemliste_);
+  const auto wahl = plan_.wahl;
+  plan_ = systemliste_.empty() ? finder::nur_listen(quellen_) : finder::voller_plan(quellen_, wahl, orte_);
+  plan_.wahl = wahl;
   beobachten();
 }
 
@@ -151,7 +169,7 @@ void FinderDienst::bauen() {
   fortschritt_ = 0;
   bau_ = std::make_shared<Bau>(this);
   // The thread holds only its own copies and the shared state, never the service itself.
-  faden_ = std::thread([bau = bau_, quellen = quellen_, daten = spiele_] {
+  faden_ = std::thread([bau = bau_, plan = plan_, daten = spiele_] {
     int gemeldet = -1;
     const auto fortschritt = [&](int p) {
       if (p == gemeldet) return;
@@ -163,7 +181,7 @@ void FinderDienst::bauen() {
     };
     finder::Bereitstellung b;
     try {
-      b = finder::wortschatz_bereitstellen(quellen, daten, fortschritt, &bau->abbrechen);
+      b = finder::wortschatz_bereitstellen(plan, daten, fortschritt, &bau->abbrechen);
     } catch (const std::exception&) {
       // Out of memory or the like: the program goes on with the vocabulary it has.
       b.cache_meldung = "Der Wortschatz konnte nicht aufgebaut werden; die Zugvorschläge bleiben bei den bisherigen "

@@ -30,8 +30,10 @@ class FinderDienst : public QObject {
   // object any more.
   ~FinderDienst() override;
 
-  // Reads wortlisten.txt and vorschlaege.ini in `spiele` (empty: no files) and starts building the vocabulary.
-  void starten(const std::filesystem::path& spiele, const std::filesystem::path& systemliste = finder::kSystemliste);
+  // Reads wortlisten.txt, wortquellen.txt and vorschlaege.ini in `spiele` (empty: no files) and starts building the
+  // vocabulary. Without a system list (an empty path) no installed source is read either: the lists alone count.
+  void starten(const std::filesystem::path& spiele, const std::filesystem::path& systemliste = finder::kSystemliste,
+               const finder::Paketorte& orte = {});
 
   // The vocabulary in use; nullptr until the first build is done.
   std::shared_ptr<const finder::Wortschatz> wortschatz() const { return wortschatz_; }
@@ -39,6 +41,12 @@ class FinderDienst : public QObject {
   int fortschritt() const { return fortschritt_; }  // 0..100 while building
 
   const std::vector<finder::Wortquelle>& quellen() const { return quellen_; }
+  // What the vocabulary is built from: the lists and, unless started without a system list, the installed sources.
+  const finder::Wortschatzplan& plan() const { return plan_; }
+  const finder::Quellenwahl& wahl() const { return plan_.wahl; }
+  // The sources, the filter and the generated forms chosen in the options: kept in wortquellen.txt and built into
+  // the vocabulary. A German message when the file could not be written; the choice holds for this run all the same.
+  std::optional<std::string> wahl_setzen(const finder::Quellenwahl& wahl);
   const std::vector<std::filesystem::path>& weitere() const { return weitere_; }
   // Notes for the player (German, each naming its file): the settings files, unreadable lists, the cache.
   std::vector<std::string> meldungen() const;
@@ -82,6 +90,8 @@ class FinderDienst : public QObject {
   std::filesystem::path systemliste_;
   std::vector<std::filesystem::path> weitere_;
   std::vector<finder::Wortquelle> quellen_;
+  finder::Wortschatzplan plan_;
+  finder::Paketorte orte_;  // where the installed sources lie
   std::vector<std::string> einstellungs_hinweise_;
   Vorschlagseinstellung einstellung_;  // its notes count until a setting is changed
   std::string bau_meldung_;  // the cache could not be written, or the build failed

@@ -1,0 +1,123 @@
+#include "sources/trans_reader.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sources/line_reader.h"
+#include "sources/entry_text.h"
+
+namespace kw::sources {
+namespace {
+
+struct Posten {
+  std::string text;                  // the item without its notes
+  std::optional<Wortangabe> angabe;  // from its braces
+  std::vector<std::string> abkuerzungen;
+};
+
+// Splits an item into its text, its part of speech and its abbreviations; notes in (), [], <> are dropped.
+Posten zerlegen(std::string_view item) {
+  Posten p;
+  for (std::size_t i = 0; i < item.size(); ++i) {
+    const char c = item[i];
+    if (c == '(' || c == '[' || c == '{' || c == '<') {
+      const auto zu = klammer_ende(item, i);
+      if (c == '{' && !p.angabe) p.angabe = wortangabe(item.substr(i + 1, zu - i - 1), true);
+      i = zu;
+      continue;
+    }
+    if (c == '/' && (i == 0 || item[i - 1] == ' ')) {
+      // "/Abk./": up to the next slash that ends a word.
+      auto zu = item.find('/', i + 1);
+      while (zu != std::string_view::npos && zu + 1 < item.size() && item[zu + 1] != ' ') {
+        zu = item.find('/', zu + 1);
+      }
+      // "versetzen / anreichern" separates alternatives, no abbreviation.
+      if (zu != std::string_view::npos && zu > i + 1 && item[i + 1] != ' ' && item[zu - 1] != ' ') {
+        p.abkuerzungen.emplace_back(ohne_rand(item.substr(i + 1, zu - i - 1)));
+        i = zu;
+        continue;
+      }
+    }
+    p.text += c;
+  }
+  p.text = std::string(ohne_rand(p.text));
+  return p;
+}
+
+bool gross(std::string_view s) { return grossbuchstabe_am_anfang(s); }
+
+// The entries of one line's German side.
+void eintraege_der_zeile(std::string_view deutsch, std::string_view englisch,
+                         const std::function<void(std::string, Wortangabe)>& geben) {
+  const auto abschnitte = teilen(deutsch, '|');
+  for (std::size_t a = 0; a < abschnitte.size(); ++a) {
+    std::vector<Posten> posten;
+    for (const auto item : teilen(abschnitte[a], ';')) {
+      // "versetzen / anreichern / sättigen": alternatives, each an item (in a sentence it divides no words).
+      const auto teile = teilen(item, " / ");
+      const bool woerter = std::all_of(teile.begin(), teile.end(), [](std::string_view t) {
+        return wort_des_postens(zerlegen(t).text).has_value();
+      });
+      if (!woerter) {
+        posten.push_back(zerlegen(item));
+        continue;
+      }
+      for (const auto teil : teile) posten.push_back(zerlegen(teil));
+    }
+    // Verbs and adjectives name their part of speech once, after the last item; nouns each their own gender.
+    Wortangabe gemeinsam;
+    bool ohne_angaben = true;
+    for (const auto& p : posten) {
+      if (!p.angabe) continue;
+      ohne_angaben = false;
+      gemeinsam = p.angabe->art == Wortart::substantiv ? Wortangabe{} : *p.angabe;
+    }
+    for (const auto& p : posten) {
+      for (const auto& abk : p.abkuerzungen) {
+        if (ein_wort(abk)) geben(abk, Wortangabe{Wortart::abkuerzung, Genus::unbekannt});
+      }
+      auto wort = wort_des_postens(p.text);
+      // Abbreviations stand between slashes; a word with a full stop ends an example sentence.
+      if (!wort || wort->ends_with('.')) continue;
+      Wortangabe angabe = p.angabe ? *p.angabe : gemeinsam;
+      // Places and people stand without gender, and their translation is capitalised.
+      if (a == 0 && ohne_angaben && gross(*wort) && !satzzeichen_am_ende(p.text) && gross(englisch)) {
+        angabe = Wortangabe{Wortart::eigenname, Genus::unbekannt};
+      }
+      geben(std::move(*wort), angabe);
+    }
+  }
+}
+
+}  // namespace
+
+Quellbericht trans_lesen(const std::filesystem::path& datei, const Eintragsziel& ziel,
+                         const std::atomic<bool>* abbrechen) {
+  std::optional<std::string> schaden;
+  auto bericht = paketdatei_lesen(
+      datei, "trans-de-en", ziel,
+      [&](const Zeile& z, const Eintragsziel& geben) {
+        if (z.text.empty() || z.text.front() == '#') return;
+        const auto trenner = z.text.find(" :: ");
+        if (trenner == std::string_view::npos) {
+          if (!schaden) {
+            schaden = genannt(datei) + ", Zeile " + std::to_string(z.nummer) +
+                      ": kein „::“ zwischen Deutsch und Englisch.";
+          }
+          return;
+        }
+        eintraege_der_zeile(z.text.substr(0, trenner), ohne_rand(z.text.substr(trenner + 4)),
+                            [&](std::string wort, Wortangabe angabe) {
+                              geben(Eintrag{std::move(wort), angabe.art, angabe.genus});
+                            });
+      },
+      abbrechen);
+  if (bericht.meldung.empty() && schaden) bericht.meldung = *schaden;
+  return bericht;
+}
+
+}  // namespace kw::sources
