@@ -1,6 +1,8 @@
 #include "best_moves.h"
 
 #include <charconv>
+#include <optional>
+#include <variant>
 #include <cstdlib>
 #include <iostream>
 #include <ostream>
@@ -12,19 +14,24 @@
 #include "finder/generator.h"
 #include "finder/snapshot.h"
 #include "finder/vocabulary.h"
+#include "equity/leave_values.h"
 
 namespace kw::cli {
 namespace {
 
-constexpr std::string_view kAufruf = "Aufruf: kachelwort-rechner --zuege DATEI [--liste WORTLISTE]... [--anzahl N]\n";
+constexpr std::string_view kAufruf =
+    "Aufruf: kachelwort-rechner --zuege DATEI [--liste WORTLISTE]... [--anzahl N] [--nach gleichwert|punkte]\n";
 constexpr std::string_view kErklaerung =
     "Zeigt die besten Züge für die festen Steine und das Bänkchen der Spieldatei, je Zeile Position, Wort\n"
     "(ein Kleinbuchstabe steht für einen Blanko) und Punkte, die besten zuerst.\n"
+    "Geordnet wird nach dem Gleichwert (Punkte und Wert der verbleibenden Steine), der als letztes Feld folgt;\n"
+    "ein Tausch erscheint als „Tausch ANZAHL STEINE 0 GLEICHWERT“.\n"
     "\n"
     "  --liste WORTLISTE   nur diese Wortliste(n) verwenden (eine Zeile je Wort, UTF-8 oder Windows-1252);\n"
     "                      ohne --liste gelten die Listen des Fensters: mein_wörterbuch.txt, die Systemliste\n"
     "                      /usr/share/dict/ngerman und die in den Optionen hinzugefügten\n"
     "  --anzahl N          die besten N Züge zeigen (Vorgabe 20; 0: alle)\n"
+    "  --nach punkte       nach Punkten ordnen, ohne Gleichwert (Vorgabe: --nach gleichwert)\n"
     "\n"
     "Rückgabewert: 0, wenn alles gelesen wurde; 1, wenn die Spieldatei oder eine Wortliste nicht gelesen werden\n"
     "konnte oder eine Wortliste kein brauchbares Wort enthält; 2 bei falschem Aufruf.\n";
@@ -90,8 +97,32 @@ int zuege_zeigen(const Zugsuche& suche, std::ostream& aus, std::ostream& fehler)
     fehler << "kachelwort-rechner: " << *hinweis << '\n';
     return status;
   }
-  for (const auto& v : finder::vorschlaege(bereit.wortschatz->graph, stellung, suche.anzahl)) {
-    aus << finder::position_text(v) << ' ' << finder::wort_utf8(v) << ' ' << v.punkte << '\n';
+  auto nach = suche.nach;
+  std::optional<equity::Restwerte> werte;
+  if (nach == equity::Ordnung::gleichwert) {
+    const auto datei = equity::restwerte_datei_finden();
+    auto gelesen = equity::restwerte_lesen(datei.empty() ? equity::kRestwerteDatei : datei);
+    if (auto* w = std::get_if<equity::Restwerte>(&gelesen)) {
+      werte = std::move(*w);
+    } else {
+      fehler << "kachelwort-rechner: " << std::get<Dateifehler>(gelesen).meldung
+             << " Die Züge sind nach Punkten geordnet.\n";
+      nach = equity::Ordnung::punkte;
+    }
+  }
+  if (nach == equity::Ordnung::punkte) {
+    for (const auto& v : finder::vorschlaege(bereit.wortschatz->graph, stellung, suche.anzahl)) {
+      aus << finder::position_text(v) << ' ' << finder::wort_utf8(v) << ' ' << v.punkte << '\n';
+    }
+    return status;
+  }
+  for (const auto& b : equity::bewertete_vorschlaege(bereit.wortschatz->graph, stellung, &*werte, nach, suche.anzahl)) {
+    if (b.ist_tausch()) {
+      aus << "Tausch " << b.tausch.size() << ' ' << equity::tausch_steine(b);
+    } else {
+      aus << finder::position_text(b.v) << ' ' << finder::wort_utf8(b.v);
+    }
+    aus << ' ' << b.v.punkte << ' ' << equity::gleichwert_text(b.gleichwert) << '\n';
   }
   return status;
 }
@@ -107,7 +138,7 @@ int zuege_befehl(int argc, char** argv) {
   std::string fehler;
   for (int i = 1; i < argc && fehler.empty(); ++i) {
     const std::string_view arg = argv[i];
-    const bool mit_wert = arg == "--zuege" || arg == "--liste" || arg == "--anzahl";
+    const bool mit_wert = arg == "--zuege" || arg == "--liste" || arg == "--anzahl" || arg == "--nach";
     if (mit_wert && i + 1 >= argc) {
       fehler = "„" + std::string(arg) + "“ braucht einen Wert";
     } else if (mit_wert && arg == "--zuege") {
@@ -115,6 +146,13 @@ int zuege_befehl(int argc, char** argv) {
       suche.datei = argv[++i];
     } else if (mit_wert && arg == "--liste") {
       suche.listen.emplace_back(argv[++i]);
+    } else if (mit_wert && arg == "--nach") {
+      const std::string_view wert = argv[++i];
+      if (wert == "gleichwert" || wert == "punkte") {
+        suche.nach = wert == "punkte" ? equity::Ordnung::punkte : equity::Ordnung::gleichwert;
+      } else {
+        fehler = "--nach erwartet „gleichwert“ oder „punkte“, nicht „" + std::string(wert) + "“";
+      }
     } else if (mit_wert) {
       const std::string_view wert = argv[++i];
       const auto [rest, ec] = std::from_chars(wert.data(), wert.data() + wert.size(), suche.anzahl);

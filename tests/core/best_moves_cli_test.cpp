@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <variant>
 
 #include "engine/cp1252.h"
+#include "equity/ranking.h"
 #include "files/game_file.h"
 #include "finder/generator.h"
 #include "finder_support.h"
@@ -44,12 +46,33 @@ TEST_F(Zugvorschlaege, ZeigtDieBestenZuegeDerSpieldatei) {
     return text;
   };
   const std::string liste = " --liste " + pfad("liste.txt").string();
-  const auto lauf = starte("--zuege " + spiel + liste + " --anzahl 0");
+  const auto lauf = starte("--zuege " + spiel + liste + " --anzahl 0 --nach punkte");
   EXPECT_EQ(lauf.status, 0);
   EXPECT_EQ(lauf.ausgabe, zeilen(alle.size()));
   // Twenty without --anzahl; options in any order.
-  EXPECT_EQ(starte(liste + " --zuege " + spiel).ausgabe, zeilen(20));
-  EXPECT_EQ(starte("--zuege " + spiel + " --anzahl 3" + liste).ausgabe, zeilen(3));
+  EXPECT_EQ(starte(liste + " --nach punkte --zuege " + spiel).ausgabe, zeilen(20));
+  EXPECT_EQ(starte("--zuege " + spiel + " --anzahl 3" + liste + " --nach punkte").ausgabe, zeilen(3));
+}
+
+// By default ordered by equity with the program's leave values, the equity as an extra last field; the points stay
+// in their column.
+TEST_F(Zugvorschlaege, NachGleichwertMitDemGleichwertAlsLetztemFeld) {
+  const std::string spiel = std::string(KW_TESTDATEN) + "/laufendes_spiel.txt";
+  Spielstand st;
+  ASSERT_EQ(laden_Click(st, spiel, "x").art, Laden::Art::geladen);
+  const auto werte = std::get<equity::Restwerte>(equity::restwerte_lesen(KW_RESTWERTE));
+  const auto beste = equity::bewertete_vorschlaege(*finder::Wortgraph::bauen(woerter_), finder::stellung_aus(st),
+                                                   &werte, equity::Ordnung::gleichwert, 20);
+  ASSERT_EQ(beste.size(), 20u);
+  std::string text;
+  for (const auto& b : beste) {
+    text += (b.ist_tausch() ? "Tausch " + std::to_string(b.tausch.size()) + " " + equity::tausch_steine(b)
+                            : finder::position_text(b.v) + " " + finder::wort_utf8(b.v)) +
+            " " + std::to_string(b.v.punkte) + " " + equity::gleichwert_text(b.gleichwert) + "\n";
+  }
+  const std::string liste = " --liste " + pfad("liste.txt").string();
+  EXPECT_EQ(starte("--zuege " + spiel + liste).ausgabe, text);
+  EXPECT_EQ(starte("--zuege " + spiel + liste + " --nach gleichwert").ausgabe, text);
 }
 
 TEST_F(Zugvorschlaege, FehlerUndAufrufe) {
@@ -72,6 +95,7 @@ TEST_F(Zugvorschlaege, FehlerUndAufrufe) {
       {liste.substr(1), 2, "unbekannte Option „--liste“"},  // without --zuege the scorer's own options
       {"--zuege " + spiel + " --anzahl zwei", 2, "--anzahl erwartet eine Zahl"},
       {"--zuege " + spiel + " --anzahl -1", 2, "--anzahl erwartet eine Zahl"},
+      {"--zuege " + spiel + " --nach wert", 2, "--nach erwartet „gleichwert“ oder „punkte“"},
       {"--zuege " + spiel + " " + spiel, 2, "unerwartetes Argument"},
       {"--zuege --help", 0, "--anzahl N"},
   };

@@ -120,7 +120,7 @@ Ergebnis Partie::spielen(const std::array<Spieler, 2>& spieler,
     }
     std::string weg;
     if (werte != nullptr) {
-      const auto t = bewerter.taeusche();
+      const auto t = bewerter.taeusche(1);
       if (!t.empty() && t.front().gleichwert > best) {
         best = t.front().gleichwert;
         bester = nullptr;

@@ -17,7 +17,6 @@ namespace kw::selbstspiel {
 namespace {
 
 constexpr std::string_view kKennung = "KWSTAND1";
-constexpr int kStapel = 32;  // games per batch; the state is saved between batches
 
 template <class T>
 void schreiben(std::string& s, const T& x) {
@@ -237,7 +236,7 @@ int lernen(const finder::Wortgraph& g, const Lernauftrag& a, const std::atomic<b
         return sichern() ? 3 : 1;
       }
       const auto start = std::chrono::steady_clock::now();
-      const int bis = std::min(soll, st.gespielt + kStapel);
+      const int bis = std::min(soll, st.gespielt + std::max(1, a.stapel));
       std::atomic<int> naechste{st.gespielt};
       std::vector<Summen> teil(static_cast<std::size_t>(threads));
       std::atomic<bool> abgebrochen{false};

@@ -30,6 +30,7 @@ struct Lernauftrag {
   std::vector<int> partien;     // games per generation
   std::uint64_t saat = 1;
   int threads = 1;
+  int stapel = 32;              // games per batch; a stop loses at most the batch under way
   double glaettung = 50.0;      // ridge: a term seen this many times is pulled halfway to 0
   std::vector<std::string> herkunft;  // lines for the table's header: the command, the vocabulary
 };

@@ -112,6 +112,20 @@ double Restwerte::wert(const Rest& r) const {
   return summe;
 }
 
+double Restwerte::einzeln(int art, int anzahl) const {
+  return w_[static_cast<std::size_t>(aufbau().einzeln[static_cast<std::size_t>(art)][static_cast<std::size_t>(anzahl)])];
+}
+
+double Restwerte::paar(int kleinere_art, int groessere_art) const {
+  return w_[static_cast<std::size_t>(
+      aufbau().paar[static_cast<std::size_t>(kleinere_art)][static_cast<std::size_t>(groessere_art)])];
+}
+
+double Restwerte::vokale(int vokale, int konsonanten) const {
+  return w_[static_cast<std::size_t>(
+      aufbau().vokale[static_cast<std::size_t>(vokale)][static_cast<std::size_t>(konsonanten)])];
+}
+
 std::variant<Restwerte, Dateifehler> restwerte_lesen(const std::filesystem::path& datei) {
   auto gelesen = zeilen_lesen(datei, 1024 * 1024);
   if (auto* f = std::get_if<Dateifehler>(&gelesen)) return *f;

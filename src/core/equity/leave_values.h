@@ -43,6 +43,12 @@ class Restwerte {
   static std::string merkmal_name(int i);
 
   double wert(const Rest& r) const;
+  // The terms one by one, for a caller that sums the parts of one rack itself. wert() adds, kind by kind in
+  // ascending order, the kind's term and its pairs with the kinds before it, then the balance; a caller that adds
+  // in the same order gets the same number to the last bit.
+  double einzeln(int art, int anzahl) const;
+  double paar(int kleinere_art, int groessere_art) const;
+  double vokale(int vokale, int konsonanten) const;
   const std::vector<double>& gewichte() const { return w_; }
 
   // The "# ..." lines the file began with (without "# "): how the values were made.

@@ -1,6 +1,7 @@
 #include "equity/ranking.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 
 #include "engine/cp1252.h"
@@ -36,15 +37,37 @@ Bewerter::Bewerter(const finder::Stellung& s, const Restwerte* werte) {
   const int ziehbar = s.im_saeckchen - 7;
   tausch_erlaubt_ = s.im_saeckchen >= kTauschAb && !bank_.empty();
 
+  // The leave's value is summed here from the terms as Restwerte::wert sums them (kinds in ascending order, each
+  // kind's term, then its pairs with the kinds before it, the balance last), from the terms of this rack's kinds
+  // fetched once.
+  const std::size_t m = arten_.size();
+  std::vector<std::size_t> folge(m);
+  std::iota(folge.begin(), folge.end(), std::size_t{0});
+  std::sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) { return arten_[a] < arten_[b]; });
+  std::vector<std::array<double, kLaengsterRest + 1>> einzeln(m);
+  std::vector<double> paar(m * m);
+  std::array<std::array<double, kLaengsterRest + 1>, kLaengsterRest + 1> balance{};
+  for (std::size_t r = 0; r < m; ++r) {
+    const int art = arten_[folge[r]];
+    for (int n = 1; n <= std::min(auf_bank_[folge[r]], kLaengsterRest); ++n) {
+      einzeln[r][static_cast<std::size_t>(n)] = werte->einzeln(art, n);
+    }
+    for (std::size_t p = 0; p < r; ++p) paar[p * m + r] = werte->paar(arten_[folge[p]], art);
+  }
+  for (int v = 0; v <= kLaengsterRest; ++v) {
+    for (int k = 0; v + k <= kLaengsterRest; ++k) {
+      if (v + k > 0) balance[static_cast<std::size_t>(v)][static_cast<std::size_t>(k)] = werte->vokale(v, k);
+    }
+  }
+  std::vector<int> genutzt(m, 0);  // tiles of each kind the part at index i uses, counted up with i
+  std::vector<std::size_t> da(m);
   for (std::size_t i = 0; i < faelle; ++i) {
-    Rest rest{};
+    if (i > 0) {
+      for (std::size_t j = 0; ++genutzt[j] > auf_bank_[j]; ++j) genutzt[j] = 0;
+    }
     int behalten = 0, behalten_wert = 0;
-    std::size_t x = i;
-    for (std::size_t j = 0; j < arten_.size(); ++j) {
-      const auto basis = static_cast<std::size_t>(auf_bank_[j] + 1);
-      const int bleibt = auf_bank_[j] - static_cast<int>(x % basis);
-      x /= basis;
-      rest[static_cast<std::size_t>(arten_[j])] = static_cast<std::uint8_t>(bleibt);
+    for (std::size_t j = 0; j < m; ++j) {
+      const int bleibt = auf_bank_[j] - genutzt[j];
       behalten += bleibt;
       behalten_wert += bleibt * wert_im_satz()[static_cast<std::size_t>(arten_[j])];
     }
@@ -52,7 +75,20 @@ Bewerter::Bewerter(const finder::Stellung& s, const Restwerte* werte) {
     if (ziehbar <= 0) {
       z = behalten == 0 ? 2.0 * ungesehen_wert : -behalten_wert;
     } else if (behalten <= kLaengsterRest) {
-      z = werte->wert(rest) * std::min(1.0, ziehbar / 7.0);
+      double summe = 0.0;
+      std::size_t verschiedene = 0;
+      int vokale = 0, konsonanten = 0;
+      for (std::size_t r = 0; r < m; ++r) {
+        const int bleibt = auf_bank_[folge[r]] - genutzt[folge[r]];
+        if (bleibt == 0) continue;
+        summe += einzeln[r][static_cast<std::size_t>(bleibt)];
+        for (std::size_t p = 0; p < verschiedene; ++p) summe += paar[da[p] * m + r];
+        da[verschiedene++] = r;
+        const int art = arten_[folge[r]];
+        if (art != kBlanko) (ist_vokal(art) ? vokale : konsonanten) += bleibt;
+      }
+      if (vokale + konsonanten > 0) summe += balance[static_cast<std::size_t>(vokale)][static_cast<std::size_t>(konsonanten)];
+      z = summe * std::min(1.0, ziehbar / 7.0);
     }
     zuschlag_[i] = z;
   }
@@ -67,10 +103,19 @@ double Bewerter::zuschlag_bei_rest(const std::string& rest) const {
   return i < zuschlag_.size() ? zuschlag_[i] : 0.0;
 }
 
-std::vector<Bewerter::Tausch> Bewerter::taeusche() const {
+std::vector<Bewerter::Tausch> Bewerter::taeusche(std::size_t hoechstens) const {
   std::vector<Tausch> t;
   if (!tausch_erlaubt_) return t;
-  for (std::size_t i = 1; i < zuschlag_.size(); ++i) {
+  // The best by equity; among equal ones the earlier choice in the order of the parts.
+  std::vector<std::size_t> wahl(zuschlag_.size() - 1);
+  std::iota(wahl.begin(), wahl.end(), std::size_t{1});
+  const auto besser = [&](std::size_t a, std::size_t b) {
+    return zuschlag_[a] != zuschlag_[b] ? zuschlag_[a] > zuschlag_[b] : a < b;
+  };
+  const auto n = static_cast<std::ptrdiff_t>(std::min(hoechstens, wahl.size()));
+  std::partial_sort(wahl.begin(), wahl.begin() + n, wahl.end(), besser);
+  wahl.resize(static_cast<std::size_t>(n));
+  for (const std::size_t i : wahl) {
     // Which tiles of each kind go: the first ones of the rack, so each choice is listed once.
     std::vector<int> weg(arten_.size());
     std::size_t x = i;
@@ -92,7 +137,6 @@ std::vector<Bewerter::Tausch> Bewerter::taeusche() const {
     tausch.gleichwert = zuschlag_[i];
     t.push_back(std::move(tausch));
   }
-  std::stable_sort(t.begin(), t.end(), [](const Tausch& a, const Tausch& b) { return a.gleichwert > b.gleichwert; });
   return t;
 }
 
@@ -122,8 +166,8 @@ std::vector<Bewertet> bewertete_vorschlaege(const finder::Wortgraph& g, const fi
   for (std::size_t i = 0; i < zuege.size(); ++i) {
     if (gw[i] >= schwelle) ergebnis.push_back({finder::vorschlag_aus(zuege[i], s), gw[i], {}});
   }
-  const auto taeusche = bewerter.taeusche();
-  for (std::size_t i = 0; i < std::min(taeusche.size(), kHoechstensTausche); ++i) {
+  const auto taeusche = bewerter.taeusche(kHoechstensTausche);
+  for (std::size_t i = 0; i < taeusche.size(); ++i) {
     Bewertet b;
     b.v.rest = taeusche[i].bleibt;
     b.gleichwert = taeusche[i].gleichwert;
@@ -141,10 +185,21 @@ std::vector<Bewertet> bewertete_vorschlaege(const finder::Wortgraph& g, const fi
   return ergebnis;
 }
 
-std::string tausch_text(const Bewertet& b) {
+std::string tausch_steine(const Bewertet& b) {
   std::string weg = b.tausch;
   std::replace(weg.begin(), weg.end(), '_', '?');
-  return "Tausch " + cp1252::nach_utf8(weg);
+  return cp1252::nach_utf8(weg);
+}
+
+std::string tausch_text(const Bewertet& b) { return "Tausch " + tausch_steine(b); }
+
+std::string gleichwert_text(double gleichwert) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", gleichwert);
+  std::string t = text;
+  if (t == "-0.0") t = "0.0";
+  std::replace(t.begin(), t.end(), '.', ',');
+  return t;
 }
 
 }  // namespace kw::equity

@@ -49,8 +49,9 @@ class Bewerter {
     std::string bleibt;    // tiles kept
     double gleichwert = 0;
   };
-  // Every exchange of 1..7 tiles (each different choice once), best first; none when exchanging is not allowed.
-  std::vector<Tausch> taeusche() const;
+  // The best `hoechstens` exchanges of 1..7 tiles (each different choice once), best first; none when exchanging
+  // is not allowed.
+  std::vector<Tausch> taeusche(std::size_t hoechstens) const;
 
  private:
   std::array<std::size_t, kArten> schritt_{};  // index step per tile of a kind the move lays
@@ -79,7 +80,11 @@ inline constexpr std::size_t kHoechstensTausche = 3;
 std::vector<Bewertet> bewertete_vorschlaege(const finder::Wortgraph& g, const finder::Stellung& s,
                                             const Restwerte* werte, Ordnung ordnung, std::size_t anzahl);
 
-// "Tausch ÄÖY": an exchange in UTF-8, '?' a blank.
+// The tiles an exchange gives back in UTF-8, '?' a blank: "ÄÖY".
+std::string tausch_steine(const Bewertet& b);
+// "Tausch ÄÖY".
 std::string tausch_text(const Bewertet& b);
+// An equity with one decimal, German style: "12,5", "-3,0".
+std::string gleichwert_text(double gleichwert);
 
 }  // namespace kw::equity
