@@ -117,7 +117,9 @@ TEST_F(Gleichwert, PunkteBleibenUndDerGleichwertIstPunktePlusRest) {
     std::vector<finder::Vorschlag> gelegt;
     for (std::size_t i = 0; i < bewertet.size(); ++i) {
       const auto& b = bewertet[i];
-      if (i > 0) EXPECT_GE(bewertet[i - 1].gleichwert, b.gleichwert);
+      if (i > 0) {
+        EXPECT_GE(bewertet[i - 1].gleichwert, b.gleichwert);
+      }
       const double anteil = std::min(1.0, (s.im_saeckchen - 7) / 7.0);
       if (b.ist_tausch()) {
         ++mit_tausch;
@@ -126,7 +128,9 @@ TEST_F(Gleichwert, PunkteBleibenUndDerGleichwertIstPunktePlusRest) {
         EXPECT_EQ(b.gleichwert, wert(w, rest_utf8(b.v.rest)));
         continue;
       }
-      if (anteil > 0 && b.v.rest.size() <= 6) EXPECT_EQ(b.gleichwert, b.v.punkte + wert(w, rest_utf8(b.v.rest)) * anteil);
+      if (anteil > 0 && b.v.rest.size() <= 6) {
+        EXPECT_EQ(b.gleichwert, b.v.punkte + wert(w, rest_utf8(b.v.rest)) * anteil);
+      }
       gelegt.push_back(b.v);
       ++geprueft;
     }

@@ -23,6 +23,11 @@ TEST_F(VorschlagsanzahlDatei, SchreibenUndLesen) {
   ASSERT_EQ(vorschlagsanzahl_schreiben(datei, 35), std::nullopt);
   EXPECT_EQ(zeilen(datei), std::vector<std::string>{"35"});
   EXPECT_EQ(vorschlagsanzahl_lesen(datei).anzahl, 35);
+  EXPECT_FALSE(vorschlagsanzahl_lesen(datei).nach_punkten);
+  ASSERT_EQ(vorschlagsanzahl_schreiben(datei, 12, true), std::nullopt);
+  EXPECT_EQ(zeilen(datei), (std::vector<std::string>{"12", "ordnung=punkte"}));
+  EXPECT_EQ(vorschlagsanzahl_lesen(datei).anzahl, 12);
+  EXPECT_TRUE(vorschlagsanzahl_lesen(datei).nach_punkten);
   EXPECT_NE(vorschlagsanzahl_schreiben(pfad("fehlt") / "vorschlaege.ini", 35), std::nullopt);
 }
 

@@ -28,11 +28,10 @@ Bewerter::Bewerter(const finder::Stellung& s, const Restwerte* werte) {
   if (werte == nullptr) return;
 
   // The tiles not yet seen and what they are worth: the set less the board and the rack.
-  int ungesehen_wert = bank_wert;
+  int ungesehen_wert = -bank_wert;
   for (int art = 0; art < kArten; ++art) {
     ungesehen_wert += anzahl_im_satz()[static_cast<std::size_t>(art)] * wert_im_satz()[static_cast<std::size_t>(art)];
   }
-  ungesehen_wert -= 2 * bank_wert;
   for (int n = 1; n <= kFelder; ++n) ungesehen_wert -= s.felder[static_cast<std::size_t>(n)].wert;
   const int ziehbar = s.im_saeckchen - 7;
   tausch_erlaubt_ = s.im_saeckchen >= kTauschAb && !bank_.empty();

@@ -69,6 +69,7 @@ struct Bewertet {
   double gleichwert = 0;
   std::string tausch;  // Windows-1252 capitals, '_' a blank; empty for a move laid on the board
   bool ist_tausch() const { return !tausch.empty(); }
+  bool operator==(const Bewertet&) const = default;
 };
 
 // Exchanges shown among the proposals at most: the best few say whether exchanging is worth it.

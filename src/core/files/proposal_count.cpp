@@ -1,5 +1,6 @@
 #include "files/proposal_count.h"
 
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,17 +20,22 @@ Vorschlagsanzahl vorschlagsanzahl_lesen(const std::filesystem::path& datei) {
                                       " Vorschläge gezeigt."};
   }
   const auto& zeilen = std::get<std::vector<std::string>>(gelesen);
+  const bool nach_punkten = std::find(zeilen.begin(), zeilen.end(), "ordnung=punkte") != zeilen.end();
   const std::string_view wert = zeilen.empty() ? std::string_view() : std::string_view(zeilen.front());
   if (const auto zahl = zahl_lesen(wert); zahl && *zahl >= 1 && *zahl <= kVorschlaegeHoechstens) {
-    return {static_cast<int>(*zahl), std::nullopt};
+    return {static_cast<int>(*zahl), nach_punkten, std::nullopt};
   }
-  return {kVorschlaegeStandard, "„" + anzeigename(datei) + "“: „" + cp1252::nach_utf8(wert) +
-                                    "“ ist keine Anzahl von 1 bis " + std::to_string(kVorschlaegeHoechstens) +
-                                    "; es werden " + std::to_string(kVorschlaegeStandard) + " Vorschläge gezeigt."};
+  return {kVorschlaegeStandard, nach_punkten,
+          "„" + anzeigename(datei) + "“: „" + cp1252::nach_utf8(wert) + "“ ist keine Anzahl von 1 bis " +
+              std::to_string(kVorschlaegeHoechstens) + "; es werden " + std::to_string(kVorschlaegeStandard) +
+              " Vorschläge gezeigt."};
 }
 
-std::optional<Dateifehler> vorschlagsanzahl_schreiben(const std::filesystem::path& datei, int anzahl) {
-  return zeilen_schreiben(datei, {std::to_string(anzahl)});
+std::optional<Dateifehler> vorschlagsanzahl_schreiben(const std::filesystem::path& datei, int anzahl,
+                                                      bool nach_punkten) {
+  std::vector<std::string> zeilen{std::to_string(anzahl)};
+  if (nach_punkten) zeilen.emplace_back("ordnung=punkte");
+  return zeilen_schreiben(datei, zeilen);
 }
 
 }  // namespace kw

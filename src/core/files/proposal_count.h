@@ -1,6 +1,7 @@
 #pragma once
-// How many proposals the move finder's window shows. Kept in vorschlaege.ini in the Spiele directory (one line, the
-// number) rather than in optionen.ini, whose twelve lines keep their layout.
+// How many proposals the move finder's window shows and in which order. Kept in vorschlaege.ini in the Spiele
+// directory (the first line the number, then "ordnung=punkte" when they are ordered by points rather than by
+// equity) rather than in optionen.ini, whose twelve lines keep their layout.
 
 #include <filesystem>
 #include <optional>
@@ -18,6 +19,7 @@ std::filesystem::path vorschlagsanzahl_datei(const std::filesystem::path& spiele
 
 struct Vorschlagsanzahl {
   int anzahl = kVorschlaegeStandard;
+  bool nach_punkten = false;           // ordered by points; by equity otherwise
   std::optional<std::string> hinweis;  // German, naming the file, when it could not be used
 };
 
@@ -25,7 +27,8 @@ struct Vorschlagsanzahl {
 // kVorschlaegeHoechstens gives the standard count and a note. The file is never changed by reading.
 Vorschlagsanzahl vorschlagsanzahl_lesen(const std::filesystem::path& datei);
 
-// Writes the count, replacing the file only once the new one is on disk.
-std::optional<Dateifehler> vorschlagsanzahl_schreiben(const std::filesystem::path& datei, int anzahl);
+// Writes the count and the order, replacing the file only once the new one is on disk.
+std::optional<Dateifehler> vorschlagsanzahl_schreiben(const std::filesystem::path& datei, int anzahl,
+                                                      bool nach_punkten = false);
 
 }  // namespace kw

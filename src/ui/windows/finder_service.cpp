@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <system_error>
+#include <variant>
 
 #include "files/file_panel.h"
 #include "files/proposal_count.h"
@@ -33,19 +34,34 @@ FinderDienst::~FinderDienst() {
   if (faden_.joinable()) faden_.join();
 }
 
-void FinderDienst::starten(const std::filesystem::path& spiele, const std::filesystem::path& systemliste) {
+void FinderDienst::starten(const std::filesystem::path& spiele, const std::filesystem::path& systemliste,
+                           const std::filesystem::path& restwerte) {
+  restwerte_.reset();
+  restwerte_meldung_.clear();
+  if (restwerte.empty()) {
+    restwerte_meldung_ = "Die Restwerte des Programms (share/kachelwort/restwerte.txt) wurden nicht gefunden; die "
+                         "Vorschläge sind nach Punkten geordnet.";
+  } else if (auto gelesen = equity::restwerte_lesen(restwerte); auto* w = std::get_if<equity::Restwerte>(&gelesen)) {
+    restwerte_ = std::make_shared<const equity::Restwerte>(std::move(*w));
+  } else {
+    std::string meldung = std::get<Dateifehler>(gelesen).meldung;
+    if (!meldung.empty() && meldung.back() == '.') meldung.pop_back();
+    restwerte_meldung_ = meldung + "; die Vorschläge sind nach Punkten geordnet.";
+  }
   spiele_ = spiele;
   systemliste_ = systemliste;
   weitere_.clear();
   einstellungs_hinweise_.clear();
   anzahl_hinweis_.reset();
   anzahl_ = kVorschlaegeStandard;
+  nach_punkten_ = false;
   if (!spiele_.empty()) {
     auto einstellung = finder::listen_einstellung_lesen(finder::listen_einstellung_datei(spiele_));
     weitere_ = std::move(einstellung.weitere);
     einstellungs_hinweise_ = std::move(einstellung.hinweise);
     const auto gelesen = vorschlagsanzahl_lesen(vorschlagsanzahl_datei(spiele_));
     anzahl_ = gelesen.anzahl;
+    nach_punkten_ = gelesen.nach_punkten;
     anzahl_hinweis_ = gelesen.hinweis;
   }
   quellen_bestimmen();
@@ -91,8 +107,16 @@ std::optional<std::string> FinderDienst::weitere_setzen(std::vector<std::filesys
 std::optional<std::string> FinderDienst::anzahl_setzen(int anzahl) {
   anzahl_ = std::clamp(anzahl, 1, kVorschlaegeHoechstens);
   anzahl_hinweis_.reset();
-  auto meldung =
-      gespeichert(spiele_, [&] { return vorschlagsanzahl_schreiben(vorschlagsanzahl_datei(spiele_), anzahl_); });
+  auto meldung = gespeichert(
+      spiele_, [&] { return vorschlagsanzahl_schreiben(vorschlagsanzahl_datei(spiele_), anzahl_, nach_punkten_); });
+  emit geaendert();
+  return meldung;
+}
+
+std::optional<std::string> FinderDienst::nach_punkten_setzen(bool nach_punkten) {
+  nach_punkten_ = nach_punkten;
+  auto meldung = gespeichert(
+      spiele_, [&] { return vorschlagsanzahl_schreiben(vorschlagsanzahl_datei(spiele_), anzahl_, nach_punkten_); });
   emit geaendert();
   return meldung;
 }

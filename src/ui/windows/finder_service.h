@@ -1,7 +1,7 @@
 #pragma once
 // What the move finder needs while the program runs: the vocabulary of the active word lists, built on a worker
 // thread so the window stays usable (the cache in the Spiele directory makes later starts quick), the further lists
-// the player added, and how many proposals are shown. The vocabulary in use stays until a new one is ready; when a
+// the player added, how many proposals are shown and in which order, and the leave values they are ranked by. The vocabulary in use stays until a new one is ready; when a
 // list changes on disk (the player saved mein_wörterbuch.txt) or in the options, it is built again.
 
 #include <QObject>
@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "equity/leave_values.h"
 #include "finder/vocabulary.h"
 #include "finder/word_sources.h"
 
@@ -28,8 +29,10 @@ class FinderDienst : public QObject {
   // Stops a build that is still running and waits for it.
   ~FinderDienst() override;
 
-  // Reads wortlisten.txt and vorschlaege.ini in `spiele` (empty: no files) and starts building the vocabulary.
-  void starten(const std::filesystem::path& spiele, const std::filesystem::path& systemliste = finder::kSystemliste);
+  // Reads wortlisten.txt and vorschlaege.ini in `spiele` (empty: no files) and the leave values, and starts
+  // building the vocabulary.
+  void starten(const std::filesystem::path& spiele, const std::filesystem::path& systemliste = finder::kSystemliste,
+               const std::filesystem::path& restwerte = equity::restwerte_datei_finden());
 
   // The vocabulary in use; nullptr until the first build is done.
   std::shared_ptr<const finder::Wortschatz> wortschatz() const { return wortschatz_; }
@@ -44,6 +47,15 @@ class FinderDienst : public QObject {
   // The further lists chosen in the options: kept in wortlisten.txt and built into the vocabulary. A German message
   // when the file could not be written; the lists are used in this run all the same.
   std::optional<std::string> weitere_setzen(std::vector<std::filesystem::path> weitere);
+
+  // The program's leave values; nullptr when they are missing or damaged, and then one German sentence that says
+  // so and that the proposals go by points.
+  std::shared_ptr<const equity::Restwerte> restwerte() const { return restwerte_; }
+  const std::string& restwerte_meldung() const { return restwerte_meldung_; }
+
+  // Ordered by points rather than by equity; kept in vorschlaege.ini like the count.
+  bool nach_punkten() const { return nach_punkten_; }
+  std::optional<std::string> nach_punkten_setzen(bool nach_punkten);
 
   int anzahl() const { return anzahl_; }
   // Kept in vorschlaege.ini; a German message when it could not be written (the count holds for this run).
@@ -78,6 +90,9 @@ class FinderDienst : public QObject {
   std::optional<std::string> anzahl_hinweis_;
   std::string bau_meldung_;  // the cache could not be written, or the build failed
   int anzahl_;
+  bool nach_punkten_ = false;
+  std::shared_ptr<const equity::Restwerte> restwerte_;
+  std::string restwerte_meldung_;
 
   std::shared_ptr<const finder::Wortschatz> wortschatz_;
   std::vector<Stempel> gebaut_aus_;  // the lists as they were when the latest build started

@@ -1,5 +1,6 @@
 #include "windows/proposals_window.h"
 
+#include <QCheckBox>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -61,10 +62,17 @@ QTableWidgetItem* zelle(const QString& text, Qt::Alignment ausrichtung = Qt::Ali
   return z;
 }
 
+// What the row of an exchange says when it is chosen: it cannot be laid.
+std::string tausch_erklaerung(const equity::Bewertet& b) {
+  return "Tausch: " + std::to_string(b.tausch.size()) + (b.tausch.size() == 1 ? " Stein (" : " Steine (") +
+         equity::tausch_steine(b) + ") ins Säckchen zurückgeben und ebenso viele ziehen; ein Tausch wird nicht gelegt.";
+}
+
 }  // namespace
 
 bool ZugvorschlaegeFenster::Auftrag::operator==(const Auftrag& b) const {
-  return wortschatz == b.wortschatz && anzahl == b.anzahl && gleiche_stellung(stellung, b.stellung);
+  return wortschatz == b.wortschatz && werte == b.werte && anzahl == b.anzahl &&
+         gleiche_stellung(stellung, b.stellung);
 }
 
 ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst& dienst,
@@ -89,10 +97,18 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
   hinweis_->setObjectName(QStringLiteral("vorschlaege_hinweis"));
   hinweis_->setWordWrap(true);
 
-  tabelle_ = new QTableWidget(0, 4, this);
+  nach_punkten_ = new QCheckBox(QStringLiteral("Nach Punkten ordnen (statt nach Gleichwert)"), this);
+  nach_punkten_->setObjectName(QStringLiteral("nach_punkten"));
+  nach_punkten_->setStyleSheet(QStringLiteral("color: white;"));
+  nach_punkten_->setChecked(dienst_.nach_punkten());
+  connect(nach_punkten_, &QCheckBox::toggled, this, [this](bool an) {
+    if (an != dienst_.nach_punkten()) dienst_.nach_punkten_setzen(an);
+  });
+
+  tabelle_ = new QTableWidget(0, 5, this);
   tabelle_->setObjectName(QStringLiteral("vorschlaege"));
-  tabelle_->setHorizontalHeaderLabels(
-      {QStringLiteral("Position"), QStringLiteral("Wort"), QStringLiteral("Punkte"), QStringLiteral("Rest")});
+  tabelle_->setHorizontalHeaderLabels({QStringLiteral("Position"), QStringLiteral("Wort"), QStringLiteral("Punkte"),
+                                       QStringLiteral("Gleichwert"), QStringLiteral("Rest")});
   tabelle_->setFont(listenschrift());
   tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
   tabelle_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -129,6 +145,7 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
   spalte->addWidget(meldungen_);
   spalte->addWidget(fortschritt_);
   spalte->addWidget(hinweis_);
+  spalte->addWidget(nach_punkten_);
   spalte->addWidget(tabelle_, 1);
   spalte->addLayout(knoepfe);
 
@@ -139,7 +156,7 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
     veraltet_ = !aktuell();
     zustand_zeigen();
   });
-  wache_ = new QFutureWatcher<std::vector<finder::Vorschlag>>(this);
+  wache_ = new QFutureWatcher<std::vector<equity::Bewertet>>(this);
   connect(wache_, &QFutureWatcherBase::finished, this, [this] { fertig(); });
   connect(&dienst_, &FinderDienst::geaendert, this, [this] {
     zustand_zeigen();
@@ -172,7 +189,8 @@ void ZugvorschlaegeFenster::showEvent(QShowEvent* e) {
 
 void ZugvorschlaegeFenster::brett_geaendert() {
   if (!isVisible()) return;  // caught up when shown
-  Auftrag neu{finder::stellung_aus(st_), dienst_.wortschatz(), dienst_.anzahl()};
+  Auftrag neu{finder::stellung_aus(st_), dienst_.wortschatz(), dienst_.nach_punkten() ? nullptr : dienst_.restwerte(),
+              dienst_.anzahl()};
   if (laufend_) {
     if (*laufend_ == neu) {
       gewuenscht_.reset();
@@ -197,7 +215,9 @@ void ZugvorschlaegeFenster::starten(Auftrag a) {
   laufend_ = std::move(a);
   geduld_->start();
   wache_->setFuture(QtConcurrent::run([auftrag = *laufend_] {
-    return finder::vorschlaege(auftrag.wortschatz->graph, auftrag.stellung, static_cast<std::size_t>(auftrag.anzahl));
+    return equity::bewertete_vorschlaege(auftrag.wortschatz->graph, auftrag.stellung, auftrag.werte.get(),
+                                         auftrag.werte ? equity::Ordnung::gleichwert : equity::Ordnung::punkte,
+                                         static_cast<std::size_t>(auftrag.anzahl));
   }));
 }
 
@@ -218,11 +238,11 @@ void ZugvorschlaegeFenster::fertig() {
   zustand_zeigen();
 }
 
-void ZugvorschlaegeFenster::zeigen(std::vector<finder::Vorschlag> v) {
+void ZugvorschlaegeFenster::zeigen(std::vector<equity::Bewertet> v) {
   if (v == vorschlaege_) return;
   // The chosen proposal stays chosen when it is still in the list; otherwise the best one is.
   const int gewaehlt = tabelle_->currentRow();
-  std::optional<finder::Vorschlag> bisher;
+  std::optional<equity::Bewertet> bisher;
   if (gewaehlt >= 0 && gewaehlt < static_cast<int>(vorschlaege_.size())) {
     bisher = vorschlaege_[static_cast<std::size_t>(gewaehlt)];
   }
@@ -230,13 +250,18 @@ void ZugvorschlaegeFenster::zeigen(std::vector<finder::Vorschlag> v) {
   tabelle_->setRowCount(static_cast<int>(vorschlaege_.size()));
   int wahl = vorschlaege_.empty() ? -1 : 0;
   for (std::size_t i = 0; i < vorschlaege_.size(); ++i) {
-    const auto& p = vorschlaege_[i];
+    const auto& b = vorschlaege_[i];
+    const auto& p = b.v;
     const int z = static_cast<int>(i);
-    tabelle_->setItem(z, 0, zelle(aus_utf8(finder::position_text(p))));
-    tabelle_->setItem(z, 1, zelle(aus_utf8(finder::wort_utf8(p))));
+    tabelle_->setItem(z, 0, zelle(b.ist_tausch() ? QStringLiteral("Tausch") : aus_utf8(finder::position_text(p))));
+    tabelle_->setItem(z, 1, zelle(aus_utf8(b.ist_tausch() ? equity::tausch_steine(b) : finder::wort_utf8(p))));
     tabelle_->setItem(z, 2, zelle(QString::number(p.punkte), Qt::AlignRight | Qt::AlignVCenter));
-    tabelle_->setItem(z, 3, zelle(aus_utf8(finder::rest_utf8(p))));
-    if (bisher && p == *bisher) wahl = z;
+    tabelle_->setItem(z, 3, zelle(aus_utf8(equity::gleichwert_text(b.gleichwert)), Qt::AlignRight | Qt::AlignVCenter));
+    tabelle_->setItem(z, 4, zelle(aus_utf8(finder::rest_utf8(p))));
+    if (b.ist_tausch()) {
+      for (int s = 0; s < tabelle_->columnCount(); ++s) tabelle_->item(z, s)->setToolTip(aus_utf8(tausch_erklaerung(b)));
+    }
+    if (bisher && b == *bisher) wahl = z;
   }
   if (wahl >= 0) tabelle_->selectRow(wahl);
 }
@@ -269,19 +294,30 @@ void ZugvorschlaegeFenster::zustand_zeigen() {
     hinweis = "Mit diesen Steinen ist kein Zug aus den Wortlisten möglich.";
   } else if (const auto grund = vorschlag_nicht_legbar(st_)) {
     hinweis = *grund;
+  } else if (const auto* b = gewaehlt(); b != nullptr && b->ist_tausch()) {
+    hinweis = tausch_erklaerung(*b);
+  } else if (!dienst_.restwerte() && !dienst_.nach_punkten()) {
+    hinweis = dienst_.restwerte_meldung();
   }
   hinweis_->setText(aus_utf8(hinweis));
   hinweis_->setVisible(!hinweis.empty());
+  nach_punkten_->setChecked(dienst_.nach_punkten());
+  tabelle_->setColumnHidden(3, !dienst_.restwerte());
   tabelle_->setEnabled(!veraltet_);
-  legen_knopf_->setEnabled(aktuell() && tabelle_->currentRow() >= 0 && !vorschlaege_.empty() &&
+  legen_knopf_->setEnabled(aktuell() && gewaehlt() != nullptr && !gewaehlt()->ist_tausch() &&
                            !vorschlag_nicht_legbar(st_));
 }
 
-void ZugvorschlaegeFenster::legen_click() {
+const equity::Bewertet* ZugvorschlaegeFenster::gewaehlt() const {
   const int z = tabelle_->currentRow();
-  if (!aktuell() || z < 0 || z >= static_cast<int>(vorschlaege_.size())) return;
+  return z >= 0 && z < static_cast<int>(vorschlaege_.size()) ? &vorschlaege_[static_cast<std::size_t>(z)] : nullptr;
+}
+
+void ZugvorschlaegeFenster::legen_click() {
+  const auto* b = gewaehlt();
+  if (!aktuell() || b == nullptr || b->ist_tausch()) return;
   std::vector<ZuLegen> steine;
-  for (const auto& s : vorschlaege_[static_cast<std::size_t>(z)].steine) steine.push_back({s.feld, s.buchstabe});
+  for (const auto& s : b->v.steine) steine.push_back({s.feld, s.buchstabe});
   legen_(steine);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The window "Zugvorschläge": the best moves for the tiles in play on the board as it is, best first: position, word
-// (a blank's letter small), points and the tiles left. It follows the board: after every change the proposals are
+// (a blank's letter small), points, equity (points and the value of the tiles kept) and the tiles left. Ordered by
+// equity, or by points when the player chooses so; the best exchanges stand among the moves as rows of their own,
+// which cannot be laid. It follows the board: after every change the proposals are
 // computed again on a worker thread, and while that takes noticeably long the list is shown as out of date. "Legen"
 // or a double click lays the chosen move as one step of the player's; taking it into the result list is the main
 // window's own command. Not modal.
@@ -12,11 +14,13 @@
 #include <vector>
 
 #include "board/proposal_laying.h"
+#include "equity/ranking.h"
 #include "state/game_state.h"
 #include "finder/proposal.h"
 #include "finder/snapshot.h"
 #include "finder/vocabulary.h"
 
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -43,7 +47,7 @@ class ZugvorschlaegeFenster : public QWidget {
   void brett_geaendert();
 
   // What the list shows, and whether it belongs to the board as it is.
-  const std::vector<finder::Vorschlag>& vorschlaege() const { return vorschlaege_; }
+  const std::vector<equity::Bewertet>& vorschlaege() const { return vorschlaege_; }
   bool aktuell() const { return !laufend_ && !gewuenscht_; }
 
  protected:
@@ -53,6 +57,7 @@ class ZugvorschlaegeFenster : public QWidget {
   struct Auftrag {
     finder::Stellung stellung;
     std::shared_ptr<const finder::Wortschatz> wortschatz;
+    std::shared_ptr<const equity::Restwerte> werte;  // null: by points
     int anzahl = 0;
     bool operator==(const Auftrag& b) const;
   };
@@ -60,15 +65,17 @@ class ZugvorschlaegeFenster : public QWidget {
   // A computation runs on a worker thread with its own copies; a window closed meanwhile drops its result.
   void starten(Auftrag a);
   void fertig();
-  void zeigen(std::vector<finder::Vorschlag> v);
+  void zeigen(std::vector<equity::Bewertet> v);
   void zustand_zeigen();
   void legen_click();
+  // The proposal the player chose; nullptr when none is.
+  const equity::Bewertet* gewaehlt() const;
 
   const Spielstand& st_;
   FinderDienst& dienst_;
   std::function<void(const std::vector<ZuLegen>&)> legen_;
 
-  std::vector<finder::Vorschlag> vorschlaege_;
+  std::vector<equity::Bewertet> vorschlaege_;
   std::optional<Auftrag> gezeigt_;     // what the list shows
   std::optional<Auftrag> laufend_;     // being computed
   std::optional<Auftrag> gewuenscht_;  // the board changed again meanwhile: next
@@ -79,10 +86,11 @@ class ZugvorschlaegeFenster : public QWidget {
   QLabel* meldungen_;
   QProgressBar* fortschritt_;
   QLabel* hinweis_;
+  QCheckBox* nach_punkten_;
   QTableWidget* tabelle_;
   QPushButton* legen_knopf_;
   QTimer* geduld_;
-  QFutureWatcher<std::vector<finder::Vorschlag>>* wache_;
+  QFutureWatcher<std::vector<equity::Bewertet>>* wache_;
 };
 
 }  // namespace kw::ui
