@@ -105,7 +105,8 @@ TEST_F(Zugvorschlaege, FehlerUndAufrufe) {
     EXPECT_NE(lauf.ausgabe.find(f.meldung), std::string::npos) << f.argumente << "\n" << lauf.ausgabe;
   }
   // The missing list is told, the moves of the other list still come.
-  const auto lauf = starte("--zuege " + spiel + liste + " --liste " + pfad("fehlt.txt").string() + " --anzahl 1");
+  const auto lauf =
+      starte("--zuege " + spiel + liste + " --liste " + pfad("fehlt.txt").string() + " --anzahl 1 --nach punkte");
   EXPECT_EQ(lauf.status, 1);
   Spielstand st;
   ASSERT_EQ(laden_Click(st, spiel, "x").art, Laden::Art::geladen);

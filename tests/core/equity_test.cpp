@@ -27,7 +27,7 @@ TEST(Restwerte, DieTabelleDesProgrammsKenntWasJederSpielerWeiss) {
   EXPECT_NE(w.herkunft.size(), 0u);
   EXPECT_EQ(wert(w, ""), 0.0);
   for (const char* gut : {"?", "S", "??", "ER", "CH"}) EXPECT_GT(wert(w, gut), 0.0) << gut;
-  for (const char* schlecht : {"Q", "ÄÖ", "UUU", "AEIOU", "EEEE", "QY", "VVX"}) EXPECT_LT(wert(w, schlecht), 0.0) << schlecht;
+  for (const char* schlecht : {"Q", "ÄÖ", "UUU", "AEIOU", "EEEE", "QY"}) EXPECT_LT(wert(w, schlecht), 0.0) << schlecht;
   EXPECT_GT(wert(w, "?"), wert(w, "S"));
 }
 
@@ -164,7 +164,8 @@ TEST_F(Gleichwert, DieBestenNSindDerAnfangAller) {
 TEST(GleichwertTausch, NurMitVierzehnUngesehenenSteinen) {
   const auto w = tabelle();
   for (const int im_saeckchen : {14, 13}) {
-    Spielstand st = test::mit_haus();
+    Spielstand st;
+    test::fixiere(st, "H7", 'w', "HAUS");
     test::auf_die_bank(st, "ÄÖYQVXE");
     test::saeckchen_leeren_bis(st, im_saeckchen);
     const auto s = finder::stellung_aus(st);

@@ -1,6 +1,7 @@
 #include "game.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "engine/board_geometry.h"
 #include "engine/tile_set.h"
@@ -31,6 +32,16 @@ std::uint64_t saat_fuer(std::uint64_t saat, std::uint64_t i) {
   x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
   x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
   return x ^ (x >> 31);
+}
+
+std::string mit_komma(double x, int stellen) {
+  std::ostringstream s;
+  s.setf(std::ios::fixed);
+  s.precision(stellen);
+  s << x;
+  auto t = s.str();
+  std::replace(t.begin(), t.end(), '.', ',');
+  return t;
 }
 
 Partie::Partie(const finder::Wortgraph& g, std::uint64_t saat) : g_(g), zufall_(saat) {
@@ -72,7 +83,10 @@ finder::Stellung Partie::stellung(int wer) const {
     }
   }
   for (const char c : bank_[static_cast<std::size_t>(wer)]) s.bank.push_back({c, steinwert(c)});
+  // As the program sees it: the bag holds every tile not yet seen, the opponent's rack among them.
   s.im_saeckchen = kSteine - gelegt - static_cast<int>(s.bank.size());
+  s.saeckchen_wert = bankwert(1 - wer);
+  for (const char c : beutel_) s.saeckchen_wert += steinwert(c);
   return s;
 }
 

@@ -59,4 +59,7 @@ class Partie {
 // A seed for item `i` of run `saat`: neighbouring items get unrelated seeds.
 std::uint64_t saat_fuer(std::uint64_t saat, std::uint64_t i);
 
+// A number with `stellen` decimals and a decimal comma, as the tool's German reports write it: "26,32".
+std::string mit_komma(double x, int stellen);
+
 }  // namespace kw::selbstspiel

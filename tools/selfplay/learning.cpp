@@ -6,9 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <ostream>
-#include <sstream>
 #include <thread>
 
 #include "files/text_file.h"
@@ -180,16 +178,6 @@ struct Stand {
     return summen.aus_bytes(b) && b.empty();
   }
 };
-
-std::string mit_komma(double x, int stellen) {
-  std::ostringstream s;
-  s.setf(std::ios::fixed);
-  s.precision(stellen);
-  s << x;
-  auto t = s.str();
-  std::replace(t.begin(), t.end(), '.', ',');
-  return t;
-}
 
 }  // namespace
 

@@ -1,11 +1,9 @@
 #include "match.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <mutex>
 #include <ostream>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -42,26 +40,16 @@ Vergleichsergebnis auswerten(const std::vector<Paar>& paare) {
   return e;
 }
 
-std::string zahl(double x, int stellen) {
-  std::ostringstream s;
-  s.setf(std::ios::fixed);
-  s.precision(stellen);
-  s << x;
-  auto t = s.str();
-  std::replace(t.begin(), t.end(), '.', ',');
-  return t;
-}
-
 }  // namespace
 
 std::string ergebnis_text(const Vergleichsergebnis& e) {
   using finder::mit_tausenderpunkten;
-  return zahl(100 * e.anteil, 1) + " % ± " + zahl(100 * e.fehler, 1) + " % (" +
+  return mit_komma(100 * e.anteil, 1) + " % ± " + mit_komma(100 * e.fehler, 1) + " % (" +
          mit_tausenderpunkten(static_cast<std::uintmax_t>(e.paare)) + " Paare; " +
          mit_tausenderpunkten(static_cast<std::uintmax_t>(e.siege)) + " Siege, " +
          mit_tausenderpunkten(static_cast<std::uintmax_t>(e.remis)) + " Remis, " +
          mit_tausenderpunkten(static_cast<std::uintmax_t>(e.niederlagen)) + " Niederlagen; " +
-         (e.punkte_mehr >= 0 ? "+" : "") + zahl(e.punkte_mehr, 1) + " Punkte je Partie)";
+         (e.punkte_mehr >= 0 ? "+" : "") + mit_komma(e.punkte_mehr, 1) + " Punkte je Partie)";
 }
 
 Vergleichsergebnis vergleichen(const finder::Wortgraph& g, Spieler erster, Spieler zweiter, int paare,
@@ -87,7 +75,7 @@ Vergleichsergebnis vergleichen(const finder::Wortgraph& g, Spieler erster, Spiel
           letzte = jetzt;
           const auto e = auswerten(ergebnisse);
           log << ergebnis_text(e) << ", "
-              << zahl(2.0 * e.paare / std::chrono::duration<double>(jetzt - start).count(), 2) << " Partien/s"
+              << mit_komma(2.0 * e.paare / std::chrono::duration<double>(jetzt - start).count(), 2) << " Partien/s"
               << std::endl;
         }
       }

@@ -2,7 +2,7 @@
 // What the tiles kept on the rack are worth, in points: a factored model learned by self-play. A leave's value is
 // the sum of a few learned terms: each kind by how many of it are kept (one E, two E, ...; so doubled letters
 // are priced by themselves), each pair of different kinds kept together (C with H, Q with U, ...), and the balance
-// of vowels and consonants. Some 560 numbers instead of a table of all 1.44 million leaves: every game teaches
+// of vowels and consonants. 551 numbers instead of a table of all 1.44 million leaves: every game teaches
 // every term of every leave it sees, so rare leaves borrow from common ones, the file stays a few kilobytes and a
 // value is a couple of dozen additions.
 //

@@ -10,13 +10,11 @@ namespace kw::equity {
 
 Bewerter::Bewerter(const finder::Stellung& s, const Restwerte* werte) {
   std::array<int, kArten> anzahl{};
-  int bank_wert = 0;
   for (const auto& b : s.bank) {
     const int art = art_von(b.buchstabe);
     if (art < 0) continue;
     if (anzahl[static_cast<std::size_t>(art)]++ == 0) arten_.push_back(art);
     bank_.push_back(b.buchstabe);
-    bank_wert += b.wert;
   }
   std::size_t faelle = 1;
   for (const int art : arten_) {
@@ -27,12 +25,6 @@ Bewerter::Bewerter(const finder::Stellung& s, const Restwerte* werte) {
   zuschlag_.assign(faelle, 0.0);
   if (werte == nullptr) return;
 
-  // The tiles not yet seen and what they are worth: the set less the board and the rack.
-  int ungesehen_wert = -bank_wert;
-  for (int art = 0; art < kArten; ++art) {
-    ungesehen_wert += anzahl_im_satz()[static_cast<std::size_t>(art)] * wert_im_satz()[static_cast<std::size_t>(art)];
-  }
-  for (int n = 1; n <= kFelder; ++n) ungesehen_wert -= s.felder[static_cast<std::size_t>(n)].wert;
   const int ziehbar = s.im_saeckchen - 7;
   tausch_erlaubt_ = s.im_saeckchen >= kTauschAb && !bank_.empty();
 
@@ -72,7 +64,7 @@ Bewerter::Bewerter(const finder::Stellung& s, const Restwerte* werte) {
     }
     double z = 0.0;
     if (ziehbar <= 0) {
-      z = behalten == 0 ? 2.0 * ungesehen_wert : -behalten_wert;
+      z = behalten == 0 ? 2.0 * s.saeckchen_wert : -behalten_wert;
     } else if (behalten <= kLaengsterRest) {
       double summe = 0.0;
       std::size_t verschiedene = 0;

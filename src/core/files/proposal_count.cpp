@@ -16,8 +16,8 @@ Vorschlagsanzahl vorschlagsanzahl_lesen(const std::filesystem::path& datei) {
   if (!std::filesystem::exists(datei, ec) && !ec) return {};
   const auto gelesen = zeilen_lesen(datei, 4096);
   if (const auto* f = std::get_if<Dateifehler>(&gelesen)) {
-    return {kVorschlaegeStandard, f->meldung + " Es werden " + std::to_string(kVorschlaegeStandard) +
-                                      " Vorschläge gezeigt."};
+    return {kVorschlaegeStandard, false,
+            f->meldung + " Es werden " + std::to_string(kVorschlaegeStandard) + " Vorschläge gezeigt."};
   }
   const auto& zeilen = std::get<std::vector<std::string>>(gelesen);
   const bool nach_punkten = std::find(zeilen.begin(), zeilen.end(), "ordnung=punkte") != zeilen.end();
