@@ -93,7 +93,7 @@ int zuege_zeigen(const Zugsuche& suche, std::ostream& aus, std::ostream& fehler)
     fehler << "kachelwort-rechner: Keine Wortliste enthält ein brauchbares Wort; es gibt keine Vorschläge.\n";
     return 1;
   }
-  if (const auto hinweis = finder::erstzug_hinweis(stellung)) {
+  if (const auto hinweis = finder::hinweis_ohne_zuege(stellung)) {
     fehler << "kachelwort-rechner: " << *hinweis << '\n';
     return status;
   }

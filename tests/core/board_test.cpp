@@ -102,7 +102,7 @@ TEST_F(Brett, SteinZurueckAufsEigeneFeldUndWeiterziehen) {
   vom_bank_legen('H', "H8");
   vom_bank_legen('A', "H9");
   const auto gelegt = st.gelegt;
-  const int punkte = st.punkte;
+  const Punkte punkte = st.punkte;
 
   // Pressed and released without moving: dropped back on its own square.
   ASSERT_TRUE(brett_druecken(st, feld("H9")));

@@ -43,7 +43,7 @@ class Befehle : public ::testing::Test {
 TEST_F(Befehle, DrueckenUndLoslassenOhneZiehenLegtDenSteinZurueck) {
   test::lege(st, "H8", 'w', "HAUS");
   const auto gelegt = st.gelegt;
-  const int punkte = st.punkte;
+  const Punkte punkte = st.punkte;
   ASSERT_TRUE(brett_druecken(st, feld("H9")));
   ASSERT_EQ(st.gelegt.size(), gelegt.size() - 1);  // lifted for the drag
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -36,8 +37,8 @@ std::string text(const test::Zugschluessel& k) {
 }
 
 // Names every move one side has and the other lacks or scores differently.
-std::string unterschiede(const std::map<test::Zugschluessel, int>& finder,
-                         const std::map<test::Zugschluessel, int>& brute) {
+std::string unterschiede(const std::map<test::Zugschluessel, Punkte>& finder,
+                         const std::map<test::Zugschluessel, Punkte>& brute) {
   std::ostringstream aus;
   int n = 0;
   for (const auto& [k, p] : brute) {
@@ -58,7 +59,7 @@ std::string unterschiede(const std::map<test::Zugschluessel, int>& finder,
   return aus.str();
 }
 
-std::map<test::Zugschluessel, int> finder_zuege(const Wortgraph& g, const Spielstand& st) {
+std::map<test::Zugschluessel, Punkte> finder_zuege(const Wortgraph& g, const Spielstand& st) {
   return test::als_schluessel(finder::vorschlaege(g, finder::stellung_aus(st), 0));
 }
 
@@ -255,6 +256,20 @@ TEST(ZugfinderVorschlag, DieBestenNSindDerAnfangAllerVorschlaege) {
       ASSERT_EQ(beste.size(), std::min(n, alle.size()));
       EXPECT_TRUE(std::equal(beste.begin(), beste.end(), alle.begin())) << n;
     }
+  }
+}
+
+// A set flag stops the search at the next anchor square: a window closed meanwhile need not wait for it.
+TEST(ZugfinderVorschlag, AbbrechenHaeltDieSucheAn) {
+  const auto g = graph_aus(test::kunstwoerter(3, 2000));
+  std::mt19937 zufall(7);
+  for (const auto& st : test::zufallsstellungen(g, zufall, 4)) {
+    const auto s = finder::stellung_aus(st);
+    std::atomic<bool> abbrechen = true;
+    std::vector<finder::Zug> zuege;
+    finder::alle_zuege(g, s, zuege, &abbrechen);
+    EXPECT_TRUE(zuege.empty());
+    EXPECT_TRUE(finder::vorschlaege(g, s, 0, &abbrechen).empty());
   }
 }
 

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
 
 #include "engine/cp1252.h"
+#include "finder/checksum.h"
 #include "finder/gaddag.h"
 #include "finder/vocabulary.h"
 #include "finder_support.h"
+#include "bytes_read.h"
 #include "temp_dir.h"
 
 namespace kw {
@@ -46,7 +49,7 @@ TEST(Wortgraph, AusSeinenBoegenWiederhergestelltUndBeschaedigtAbgelehnt) {
   EXPECT_TRUE(wieder->enthaelt(*cp1252::aus_utf8("ÖL")));
 
   auto zeigt_hinaus = g.boegen();
-  zeigt_hinaus[1] |= static_cast<Wortgraph::Bogen>(zeigt_hinaus.size() + 5) << 7;
+  zeigt_hinaus[1] = Wortgraph::mit_ziel(zeigt_hinaus[1], zeigt_hinaus.size() + 5);
   EXPECT_FALSE(Wortgraph::aus_boegen(zeigt_hinaus, 4));
   auto ohne_ende = g.boegen();
   ohne_ende.back() &= ~Wortgraph::Bogen{0x40};
@@ -55,6 +58,27 @@ TEST(Wortgraph, AusSeinenBoegenWiederhergestelltUndBeschaedigtAbgelehnt) {
   falscher_buchstabe[1] |= 0x1F;
   EXPECT_FALSE(Wortgraph::aus_boegen(falscher_buchstabe, 4));
   EXPECT_FALSE(Wortgraph::aus_boegen({}, 0));
+}
+
+// Arc targets reach far beyond the 2^25 arcs of a graph of 455,000 long words; a graph that would need more arcs
+// than they can name is refused with a message rather than built broken.
+TEST(Wortgraph, BoegenBisZurGrenzeUndDarueberAbgelehnt) {
+  static_assert(Wortgraph::kHoechstensBoegen >= std::size_t{1} << 27);
+  for (const std::uint64_t ziel :
+       {std::uint64_t{1} << 25, (std::uint64_t{1} << 25) + 7, std::uint64_t{Wortgraph::kHoechstensBoegen - 1}}) {
+    const Wortgraph::Bogen b = Wortgraph::mit_ziel(27 | 0x20 | 0x40, ziel);
+    EXPECT_EQ(Wortgraph::ziel(b), ziel);
+    EXPECT_EQ(Wortgraph::buchstabe(b), 27);
+    EXPECT_TRUE(Wortgraph::endet(b) && Wortgraph::letzter(b));
+  }
+
+  const auto woerter = test::kunstwoerter(6, 300);
+  const auto boegen = Wortgraph::bauen(woerter)->boegen().size();
+  EXPECT_TRUE(Wortgraph::bauen(woerter, {}, nullptr, nullptr, boegen + 50));
+  std::string fehler;
+  EXPECT_FALSE(Wortgraph::bauen(woerter, {}, nullptr, &fehler, boegen / 2));
+  EXPECT_NE(fehler.find("zu groß für den Wortgraphen"), std::string::npos) << fehler;
+  EXPECT_NE(fehler.find("300 Wörter"), std::string::npos) << fehler;
 }
 
 TEST(Wortgraph, AbbrechenUndFortschritt) {
@@ -138,6 +162,113 @@ TEST_F(WortschatzCache, BeschaedigterOderFremderCacheWirdNeuGebaut) {
   }
 }
 
+// A list changed between the look-up of the cache and the reading for the graph: the cache holds the graph under
+// the key of the bytes it was built from, so the list as it was before never gets the other words.
+TEST_F(WortschatzCache, GeaenderteListeWaehrendDesLesens) {
+  schreibe(pfad("eigen.txt"), "Extern\n");
+  const auto quellen = finder::nur_diese_quellen({pfad("eigen.txt")});
+  bool geaendert = false;
+  const auto b = finder::wortschatz_bereitstellen(quellen, pfad("daten"), [&](int) {
+    if (!std::exchange(geaendert, true)) schreibe(pfad("eigen.txt"), "Xersten\n");
+  });
+  EXPECT_TRUE(b.wortschatz->graph.enthaelt("XERSTEN"));
+  schreibe(pfad("eigen.txt"), "Extern\n");
+  const auto wieder = finder::wortschatz_bereitstellen(quellen, pfad("daten"));
+  EXPECT_TRUE(wieder.wortschatz->graph.enthaelt("EXTERN"));
+  EXPECT_FALSE(wieder.wortschatz->graph.enthaelt("XERSTEN"));
+}
+
+// Junk in place of the cache is refused after its first bytes, not read whole.
+TEST_F(WortschatzCache, FremdeDateiWirdNachDemKopfAbgelehnt) {
+  bereit();
+  const auto cache = finder::cache_datei(pfad("daten"));
+  schreibe(cache, std::string(4096, 'x'));
+  std::filesystem::resize_file(cache, 200u << 20);  // sparse
+  const auto vorher = test::gelesene_bytes();
+  const auto b = bereit();
+  EXPECT_FALSE(b.wortschatz->aus_cache);
+  // The lists twice (the look-up and the build), the cache's head: far below the junk's size.
+  EXPECT_LT(test::gelesene_bytes() - vorher, 4u << 20);
+}
+
+// Caches whose checksum is right but whose graph no build makes: each is refused and the graph built again. A
+// graph of the right shape is no more than a graph of other lists, which the player could choose as well.
+TEST_F(WortschatzCache, GefaelschterCacheMitRichtigerPruefsummeWirdNeuGebaut) {
+  using B = Wortgraph::Bogen;
+  const auto cache = finder::cache_datei(pfad("daten"));
+  const auto echt = bereit();
+  const std::string gut = inhalt(cache);
+  const auto boegen = echt.wortschatz->graph.boegen();
+  const std::size_t anfang = gut.size() - 8 - boegen.size() * sizeof(B);  // the arcs, then the checksum
+  // The cache with other arcs, length field and checksum made to match.
+  auto mit = [&](const std::vector<B>& b) {
+    std::string s = gut.substr(0, anfang - 8);
+    const std::uint64_t laenge = b.size() * sizeof(B);
+    s.append(reinterpret_cast<const char*>(&laenge), 8);
+    s.append(reinterpret_cast<const char*>(b.data()), laenge);
+    finder::Pruefsumme summe;
+    summe.dazu(s);
+    const std::uint64_t wert = summe.wert();
+    s.append(reinterpret_cast<const char*>(&wert), 8);
+    return s;
+  };
+  ASSERT_EQ(mit(boegen), gut);
+  const std::uint32_t wurzel = Wortgraph::ziel(boegen[0]);
+  auto geaendert = [&](auto aendern) {
+    auto b = boegen;
+    aendern(b);
+    return b;
+  };
+  // A word of seventeen letters, one node per letter.
+  std::vector<B> zu_lang{Wortgraph::mit_ziel(0, 1)};
+  for (std::uint64_t i = 1; i <= 17; ++i) {
+    zu_lang.push_back(Wortgraph::mit_ziel(1 | 0x40 | (i == 17 ? 0x20 : 0), i == 17 ? 0 : i + 1));
+  }
+  const std::vector<std::pair<const char*, std::vector<B>>> faelle = {
+      {"keine Bögen", {}},
+      {"leerer Graph", {0}},
+      {"kein Wort", {Wortgraph::mit_ziel(0, 1), 1 | 0x40}},
+      {"Schleife zur Wurzel", geaendert([&](auto& b) { b[wurzel] = Wortgraph::mit_ziel(b[wurzel], wurzel); })},
+      {"Wurzel mitten im Knoten", geaendert([&](auto& b) { b[0] = Wortgraph::mit_ziel(0, wurzel + 1); })},
+      {"Ziel mitten im Knoten", geaendert([](auto& b) {
+         std::size_t i = 1;
+         while (Wortgraph::ziel(b[i]) == 0 || Wortgraph::letzter(b[Wortgraph::ziel(b[i])])) ++i;
+         b[i] = Wortgraph::mit_ziel(b[i], Wortgraph::ziel(b[i]) + 1);
+       })},
+      {"Knoten ohne Weg dorthin", geaendert([](auto& b) { b.push_back(1 | 0x20 | 0x40); })},
+      {"Buchstaben nicht aufsteigend", geaendert([&](auto& b) {
+         std::swap(b[wurzel], b[wurzel + 1]);
+       })},
+      {"Bits über dem Ziel", geaendert([](auto& b) { b[1] |= B{1} << 40; })},
+      {"Wort aus siebzehn Buchstaben", zu_lang},
+  };
+  for (const auto& [name, b] : faelle) {
+    schreibe(cache, mit(b));
+    const auto neu = bereit();
+    ASSERT_TRUE(neu.wortschatz) << name;
+    EXPECT_FALSE(neu.wortschatz->aus_cache) << name;
+    EXPECT_EQ(neu.wortschatz->graph.boegen(), boegen) << name;
+    EXPECT_EQ(inhalt(cache), gut) << name;
+  }
+}
+
+// The cache is the program's own file: a link in its place is replaced by the file, and what it names stays as it
+// is or, dangling, is not made.
+TEST_F(WortschatzCache, VerknuepfungStattCacheWirdErsetztNichtBeschrieben) {
+  const auto cache = finder::cache_datei(pfad("daten"));
+  schreibe(pfad("notizen.txt"), "meine Notizen\n");
+  for (const auto& ziel : {pfad("notizen.txt"), pfad("gibt_es_nicht.txt")}) {
+    std::filesystem::remove(cache);
+    std::filesystem::create_symlink(ziel, cache);
+    const auto b = bereit();
+    EXPECT_TRUE(b.cache_meldung.empty()) << b.cache_meldung;
+    EXPECT_FALSE(std::filesystem::is_symlink(cache)) << ziel;
+    EXPECT_TRUE(bereit().wortschatz->aus_cache) << ziel;
+  }
+  EXPECT_EQ(inhalt(pfad("notizen.txt")), "meine Notizen\n");
+  EXPECT_FALSE(std::filesystem::exists(pfad("gibt_es_nicht.txt")));
+}
+
 TEST_F(WortschatzCache, OhneSchreibbarenCacheGehtEsTrotzdem) {
   std::filesystem::remove_all(pfad("daten"));
   schreibe(pfad("daten"), "eine Datei, kein Verzeichnis");
@@ -154,6 +285,13 @@ TEST_F(WortschatzCache, OhneSchreibbarenCacheGehtEsTrotzdem) {
 TEST_F(WortschatzCache, AbbrechenGibtNichtsZurueck) {
   std::atomic<bool> abbrechen = true;
   EXPECT_FALSE(finder::wortschatz_bereitstellen(quellen_, pfad("daten"), {}, &abbrechen).wortschatz);
+  EXPECT_FALSE(std::filesystem::exists(finder::cache_datei(pfad("daten"))));
+  // Stopped once the graph is built: the cache is not written, so closing need not wait for the disk.
+  abbrechen = false;
+  const auto spaet = finder::wortschatz_bereitstellen(quellen_, pfad("daten"), [&](int p) {
+    if (p == 100) abbrechen = true;
+  }, &abbrechen);
+  EXPECT_FALSE(spaet.wortschatz);
   EXPECT_FALSE(std::filesystem::exists(finder::cache_datei(pfad("daten"))));
   std::vector<int> stufen;
   finder::wortschatz_bereitstellen(quellen_, pfad("daten"), [&](int p) { stufen.push_back(p); });

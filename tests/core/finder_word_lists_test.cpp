@@ -8,6 +8,7 @@
 #include "finder/file_chunks.h"
 #include "finder/word_lists.h"
 #include "finder/word_sources.h"
+#include "bytes_read.h"
 #include "temp_dir.h"
 
 namespace kw {
@@ -50,6 +51,13 @@ TEST(WortNormalisieren, GrossSzGefaltetUndLaengeGeprueft) {
       {"3D", std::nullopt},
       {"Ωμέγα", std::nullopt},
       {"Haus/SN", std::nullopt},
+      // Decomposed: a letter and a combining mark.
+      {"U\u0308ber", "ÜBER"},
+      {"a\u0308rger", "ÄRGER"},
+      {"O\u0308L", "ÖL"},
+      {"Cafe\u0301", "CAFE"},
+      {"Noe\u0308l", "NOEL"},
+      {"\u0308bel", std::nullopt},
   };
   for (const auto& f : faelle) {
     const auto w = wort_normalisieren(f.zeile);
@@ -123,7 +131,6 @@ TEST_F(Wortlisten, SchlechteListenWerdenGemeldetDieAnderenGelten) {
   EXPECT_TRUE(l[0].meldung.empty());
   EXPECT_NE(l[1].meldung.find("„" + pfad("binaer.bin").string() + "“ ist keine Textdatei"), std::string::npos)
       << l[1].meldung;
-  EXPECT_NE(l[1].meldung.find("4 Zeilen übergangen"), std::string::npos) << l[1].meldung;
   EXPECT_EQ(l[1].woerter, 0u);
   EXPECT_NE(l[2].meldung.find("enthält kein brauchbares Wort"), std::string::npos) << l[2].meldung;
   EXPECT_NE(l[2].meldung.find("3 Zeilen übergangen"), std::string::npos) << l[2].meldung;
@@ -142,23 +149,106 @@ TEST_F(Wortlisten, FehlendesEigenesWoerterbuchIstKeinFehler) {
 }
 
 // Long lines, a file without line ends and more words than a list may bring: all counted, never held whole.
-TEST_F(Wortlisten, RiesigeZeilenUndZuVieleWoerterBleibenBegrenzt) {
+TEST_F(Wortlisten, RiesigeZeilenBleibenBegrenzt) {
   std::string riesig(3 * 1024 * 1024, 'A');
   riesig += "\nHaus\n" + std::string(1024 * 1024, 'B');
   schreibe(pfad("riesig.txt"), riesig);
   auto s = lesen(finder::nur_diese_quellen({pfad("riesig.txt")}));
   EXPECT_EQ(s.bericht.woerter, 1u);
   EXPECT_EQ(s.bericht.listen[0].uebergangen, 2u);
+}
 
+// A byte-order mark, lines ended by a lone CR and decomposed umlauts lose no word.
+TEST_F(Wortlisten, BomCrUndZerlegteUmlaute) {
+  struct Fall {
+    const char* name;
+    std::string inhalt;
+  };
+  const Fall faelle[] = {
+      {"bom", "\xEF\xBB\xBFHaus\nBaum\nÖl\n"},
+      {"cr", "Haus\rBaum\rÖl"},
+      {"bom_crlf", "\xEF\xBB\xBFHaus\r\nBaum\r\nÖl\r\n"},
+      {"nfd", "Haus\nBaum\nO\u0308l\n"},
+      {"bom_cr_nfd", "\xEF\xBB\xBFHaus\rBaum\ro\u0308l\r"},
+  };
+  for (const auto& f : faelle) {
+    schreibe(pfad(f.name), f.inhalt);
+    const auto s = lesen(finder::nur_diese_quellen({pfad(f.name)}));
+    EXPECT_EQ(s.woerter, (std::vector<std::string>{"BAUM", "HAUS", cp("ÖL")})) << f.name;
+    EXPECT_EQ(s.bericht.listen[0].uebergangen, 0u) << f.name;
+  }
+}
+
+// The cap holds for all lists together, takes the first different words in reading order, still counts words it
+// already has, and its message gives the cap and the lines it cost.
+TEST_F(Wortlisten, HoechstzahlGiltFuerAlleListenZusammen) {
+  auto woerter = [](int von, int bis) {
+    std::string t;
+    for (int i = von; i < bis; ++i) t += std::string{char('A' + i / 26 % 26), char('A' + i % 26)} + "\n";
+    return t;
+  };
+  schreibe(pfad("a.txt"), woerter(0, 30) + woerter(0, 30));
+  schreibe(pfad("b.txt"), woerter(30, 60) + woerter(0, 5));
+  const auto s = lesen(finder::nur_diese_quellen({pfad("a.txt"), pfad("b.txt")}), 40);
+  ASSERT_EQ(s.woerter.size(), 40u);
+  EXPECT_EQ(s.woerter.back(), "BN");  // word 39 of the reading order
+  const auto& l = s.bericht.listen;
+  EXPECT_EQ(l[0].woerter, 60u);
+  EXPECT_TRUE(l[0].meldung.empty()) << l[0].meldung;
+  EXPECT_EQ(l[1].woerter, 15u);  // ten new ones and five the first list had
+  EXPECT_EQ(l[1].uebergangen, 20u);
+  EXPECT_NE(l[1].meldung.find("20 Zeilen mit weiteren Wörtern übergangen"), std::string::npos) << l[1].meldung;
+  EXPECT_NE(l[1].meldung.find("höchstens 40 verschiedene Wörter"), std::string::npos) << l[1].meldung;
+
+  // One list of many lines: exactly the cap, and every line beyond it counted.
   std::string viele;
   for (int i = 0; i < 2600; ++i)
     viele += std::string{char('A' + i / 100 % 26), char('A' + i / 10 % 10), char('A' + i % 10)} + "\n";
   schreibe(pfad("viele.txt"), viele);
-  s = lesen(finder::nur_diese_quellen({pfad("viele.txt")}), 1000);
-  EXPECT_EQ(s.woerter.size(), 1000u);
-  EXPECT_NE(s.bericht.listen[0].meldung.find("mehr als 1.000 verschiedene Wörter"), std::string::npos)
-      << s.bericht.listen[0].meldung;
-  EXPECT_GT(s.bericht.listen[0].uebergangen, 0u);
+  const auto v = lesen(finder::nur_diese_quellen({pfad("viele.txt")}), 1000);
+  EXPECT_EQ(v.woerter.size(), 1000u);
+  EXPECT_NE(v.bericht.listen[0].meldung.find("1.600 Zeilen mit weiteren Wörtern übergangen"), std::string::npos)
+      << v.bericht.listen[0].meldung;
+}
+
+// The system's reasons come in German, also those the game files' reader knows.
+TEST_F(Wortlisten, SystemfehlerAufDeutsch) {
+  schreibe(pfad("datei.txt"), "Haus\n");
+  std::filesystem::create_symlink(pfad("schleife"), pfad("schleife"));
+  const std::pair<std::filesystem::path, const char*> faelle[] = {
+      {pfad("datei.txt") / "liste.txt", "Ein Teil des Pfads ist kein Verzeichnis."},
+      {pfad("schleife"), "zu viele symbolische Verknüpfungen"},
+      {pfad(std::string(300, 'x')), "Der Name ist zu lang."},
+  };
+  for (const auto& [datei, grund] : faelle) {
+    const auto s = lesen(finder::nur_diese_quellen({datei}));
+    EXPECT_NE(s.bericht.listen[0].meldung.find(grund), std::string::npos) << s.bericht.listen[0].meldung;
+  }
+}
+
+// A file recognised as binary is not read further, however large it is.
+TEST_F(Wortlisten, BinaerdateiWirdNichtZuEndeGelesen) {
+  std::string anfang = "Haus\n";
+  anfang += '\0';
+  schreibe(pfad("gross.bin"), anfang);
+  std::filesystem::resize_file(pfad("gross.bin"), std::uintmax_t{1} << 32);  // sparse: takes no disk space
+  const auto vorher = test::gelesene_bytes();
+  std::size_t gereicht = 0;
+  const auto l = finder::quelle_lesen(pfad("gross.bin"), true, [&](std::string_view s) { gereicht += s.size(); });
+  EXPECT_TRUE(l.binaer);
+  EXPECT_EQ(gereicht, 0u);
+  const auto s = lesen(finder::nur_diese_quellen({pfad("gross.bin")}));
+  EXPECT_TRUE(s.woerter.empty());
+  EXPECT_NE(s.bericht.listen[0].meldung.find("keine Textdatei"), std::string::npos);
+  EXPECT_LT(test::gelesene_bytes() - vorher, 4u << 20);
+
+  // A NUL byte found only after the first piece: the words read before it are taken back too.
+  std::string spaet;
+  for (int i = 0; i < 100000; ++i) spaet += "Haus\n";
+  schreibe(pfad("spaet.bin"), spaet + std::string(1, '\0') + "Baum");
+  const auto t = lesen(finder::nur_diese_quellen({pfad("spaet.bin")}));
+  EXPECT_TRUE(t.woerter.empty());
+  EXPECT_EQ(t.bericht.listen[0].woerter, 0u);
 }
 
 TEST_F(Wortlisten, FortschrittSteigtBis100UndAbbrechenHaeltAn) {
@@ -194,6 +284,44 @@ TEST_F(Listeneinstellung, SchreibenUndLesenMitUmlautenKommentarenUndDoppelten) {
   EXPECT_TRUE(e.weitere.empty());
   ASSERT_EQ(e.hinweise.size(), 1u);
   EXPECT_NE(e.hinweise[0].find("wortlisten.txt"), std::string::npos) << e.hinweise[0];
+}
+
+// Every path a file dialog can return reads back as it was written.
+TEST_F(Listeneinstellung, JederPfadKommtUnveraendertZurueck) {
+  const auto datei = finder::listen_einstellung_datei(dir_);
+  const std::vector<std::filesystem::path> listen = {
+      pfad("blank am ende "),  pfad(" blank am anfang"), pfad("zeilen\numbruch"), pfad("wagen\rruecklauf"),
+      pfad("tab\tulator"),     pfad("latin\xFC" "1.txt"),   pfad("#raute.txt"),       pfad("rück\\strich"),
+      pfad("esc\x1B.txt"),     pfad("\\x41"),             "/usr/share/dict/ngerman",
+  };
+  ASSERT_FALSE(finder::listen_einstellung_schreiben(datei, listen));
+  const auto e = finder::listen_einstellung_lesen(datei);
+  EXPECT_EQ(e.weitere, listen);
+  EXPECT_TRUE(e.hinweise.empty()) << e.hinweise.front();
+  // Relative ones, which only a hand-made list holds, name files in the data directory.
+  ASSERT_FALSE(finder::listen_einstellung_schreiben(datei, {"#raute.txt", " blank.txt"}));
+  EXPECT_EQ(finder::listen_einstellung_lesen(datei).weitere,
+            (std::vector<std::filesystem::path>{pfad("#raute.txt"), pfad(" blank.txt")}));
+}
+
+// Files of earlier versions hold the paths as they are; relative paths are in the data directory; a line that
+// names no file is told and passed over.
+TEST_F(Listeneinstellung, AlteDateienRelativePfadeUndKaputteZeilen) {
+  const auto datei = finder::listen_einstellung_datei(dir_);
+  schreibe(datei, "# von Hand\r\n  listen/a\\b.txt \r\n/abs/\xFC.txt\r\n");
+  auto e = finder::listen_einstellung_lesen(datei);
+  EXPECT_EQ(e.weitere, (std::vector<std::filesystem::path>{pfad("listen/a\\b.txt"), "/abs/\xFC.txt"}));
+  EXPECT_TRUE(e.hinweise.empty());
+
+  ASSERT_FALSE(finder::listen_einstellung_schreiben(datei, {"/a.txt"}));
+  auto zeilen = test::MitVerzeichnis::zeilen(datei);
+  zeilen.insert(zeilen.end(), {"relativ.txt", "kaputt\\q", "null\\x00byte", "ende\\x4", "\x1B[31m\\"});
+  schreibe_zeilen(datei, zeilen);
+  e = finder::listen_einstellung_lesen(datei);
+  EXPECT_EQ(e.weitere, (std::vector<std::filesystem::path>{"/a.txt", pfad("relativ.txt")}));
+  ASSERT_EQ(e.hinweise.size(), 4u);
+  EXPECT_EQ(e.hinweise[0], "„" + datei.string() + "“, Zeile 4: „kaputt\\q“ nennt keine Datei und wird übergangen.");
+  EXPECT_NE(e.hinweise[3].find("„\\x1B[31m\\“"), std::string::npos) << e.hinweise[3];
 }
 
 TEST_F(Listeneinstellung, AktiveQuellenInIhrerReihenfolge) {

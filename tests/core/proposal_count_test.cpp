@@ -48,6 +48,17 @@ TEST_F(VorschlagsanzahlDatei, UnbrauchbaresGibtZwanzigUndEinenHinweis) {
       EXPECT_NE(gelesen.hinweis->find("vorschlaege.ini"), std::string::npos) << *gelesen.hinweis;
     }
   }
+  // What the file holds is quoted plainly; its limit is told in a unit it reaches.
+  const std::pair<std::string, const char*> gezeigt[] = {
+      {"\x1B[2J\a\r\n", "„\\x1B[2J\\x07“ ist keine Anzahl"},
+      {std::string(5000, '7'), "ist zu groß (mehr als 4 KB oder"},
+  };
+  for (const auto& [inhalt, text] : gezeigt) {
+    schreibe(datei, inhalt);
+    const auto gelesen = vorschlagsanzahl_lesen(datei);
+    ASSERT_TRUE(gelesen.hinweis);
+    EXPECT_NE(gelesen.hinweis->find(text), std::string::npos) << *gelesen.hinweis;
+  }
   std::filesystem::remove(datei);
   std::filesystem::create_directory(datei);  // not a file at all
   const auto gelesen = vorschlagsanzahl_lesen(datei);

@@ -9,6 +9,7 @@
 #include "board/bag_rack.h"
 #include "board/placing.h"
 #include "board/fixing.h"
+#include "engine/scoring.h"
 #include "engine/word_breakdown.h"
 #include "fake_dialogs.h"
 #include "finder/generator.h"
@@ -152,6 +153,112 @@ TEST(VorschlaegeLegen, JederVorschlagBringtGelegtSeinePunkte) {
     EXPECT_EQ(kopie.punkte, v.punkte) << wie;
     EXPECT_EQ(d.blanko_dialoge, 0) << wie;
   }
+}
+
+// Every proposal of the position lays, scoring what it promised; how many there were.
+std::size_t jeder_legbar(const finder::Wortgraph& graph, const Spielstand& st) {
+  const auto vorschlaege = finder::vorschlaege(graph, finder::stellung_aus(st), 0);
+  for (const auto& v : vorschlaege) {
+    Spielstand kopie = st;
+    test::FakeDialoge d;
+    std::vector<ZuLegen> steine;
+    for (const auto& g : v.steine) steine.push_back({g.feld, g.buchstabe});
+    const std::string wie = finder::position_text(v) + " " + finder::wort_utf8(v);
+    EXPECT_EQ(vorschlag_legen(kopie, d, steine), std::nullopt) << wie;
+    EXPECT_EQ(kopie.punkte, v.punkte) << wie;
+  }
+  return vorschlaege.size();
+}
+
+// Premiums a file may give every square (3 and 3) and tiles worth 99: the points go far beyond 16 and 32 bits, and
+// the proposal, the move laid and the rule agree. ERNSTER laid on H1..H7 before NSTERNST fixed on H8..H15.
+TEST(VorschlaegeLegen, PunkteGrosserPraemienStimmenGelegtUndVorgeschlagen) {
+  const std::string wort = "ERNSTERNSTERNST";
+  const auto graph = finder::Wortgraph::bauen({wort});
+  struct Fall {
+    int wert, bfaktor, wfaktor;
+    const char* bank;
+  };
+  for (const Fall f : {Fall{1, 1, 2, "ERNSTER"}, Fall{99, 3, 3, "ERNSTER"}, Fall{99, 3, 3, "_RNSTER"}}) {
+    Spielstand st;
+    test::fixiere(st, "H8", 'w', wort.substr(7));
+    test::auf_die_bank(st, f.bank);
+    test::saeckchen_leeren_bis(st, 60);
+    st.zugmodus = true;
+    const std::string faktoren = std::to_string(f.bfaktor) + " " + std::to_string(f.wfaktor);
+    const std::string wert = (f.wert < 10 ? "0" : "") + std::to_string(f.wert);
+    for (int n = feld("H1"); n <= feld("H15"); ++n) {
+      auto& satz = st.a[static_cast<std::size_t>(n)].satz;
+      satz.setze(11, faktoren);
+      if (satz.hat_stein()) satz.setze(6, wert);
+    }
+    for (auto& slot : st.bb) {
+      if (slot.satz.hat_stein() && slot.satz.buchstabe() != '_') slot.satz.setze(6, wert);
+    }
+    const bool blanko = f.bank[0] == '_';
+    Punkte soll = (15 - blanko) * Punkte{f.wert} * f.bfaktor + kBonusSieben;
+    for (int i = 0; i < 15; ++i) soll = (soll - kBonusSieben) * f.wfaktor + kBonusSieben;
+    const std::string name = std::to_string(f.wert) + " " + faktoren + " " + f.bank;
+    EXPECT_GE(jeder_legbar(*graph, st), 1u) << name;
+    const auto beste = finder::vorschlaege(*graph, finder::stellung_aus(st), 1);
+    ASSERT_EQ(beste.size(), 1u) << name;
+    EXPECT_EQ(beste[0].punkte, soll) << name;
+  }
+}
+
+// Positions from files that laying cannot take as they are: the finder proposes only what lays, or says why it
+// proposes nothing.
+TEST(VorschlaegeLegen, NurWasLegbarIstOderEinGrund) {
+  const auto graph = finder::Wortgraph::bauen({"AUS", "HAUS", "HAUSE", "HAUSES", "RAUS", "SE", "ES", "RE", "ER"});
+  auto stellung = [](const char* bank, void (*aendern)(Spielstand&)) {
+    Spielstand st;
+    test::fixiere(st, "H7", 'w', "HAUS");
+    test::auf_die_bank(st, bank);
+    aendern(st);
+    test::saeckchen_leeren_bis(st, 60);
+    st.zugmodus = true;
+    return st;
+  };
+  struct Fall {
+    const char* name;
+    const char* bank;
+    void (*aendern)(Spielstand&);
+  };
+  const Fall faelle[] = {
+      {"Blanko auf dem Bänkchen mit Buchstaben", "ESR_",
+       [](Spielstand& st) { st.bb[3].satz.setze(5, 'e'); }},
+      {"probeweise gelegter Stein ohne Wert", "ESR",
+       [](Spielstand& st) {
+         test::lege(st, "A1", 'w', "E");
+         st.a[1].satz.setze(6, "00");
+       }},
+      {"doppelte Steinnummer auf dem Bänkchen", "ESRE",
+       [](Spielstand& st) {
+         st.bb[3].satz.setze(15, st.bb[0].satz.stein_nr());
+         st.bb[3].bild = st.bb[0].bild;
+       }},
+      {"Steinnummer eines festen Steins auf dem Bänkchen", "ESR",
+       [](Spielstand& st) {
+         const auto& fest = st.a[static_cast<std::size_t>(feld("H7"))];
+         st.bb[0].satz.setze(15, fest.satz.stein_nr());
+         st.bb[0].bild = fest.bild;
+       }},
+  };
+  for (const auto& f : faelle) {
+    Spielstand st = stellung(f.bank, f.aendern);
+    SCOPED_TRACE(f.name);
+    jeder_legbar(*graph, st);
+  }
+
+  // Eight tiles in play: laying refuses every tile, so nothing is proposed and the reason is given.
+  Spielstand acht = stellung("ESRESRE", [](Spielstand& st) { test::lege(st, "A1", 'w', "T"); });
+  const auto s = finder::stellung_aus(acht);
+  EXPECT_TRUE(finder::vorschlaege(*graph, s, 0).empty());
+  const auto grund = finder::hinweis_ohne_zuege(s);
+  ASSERT_TRUE(grund);
+  EXPECT_NE(grund->find("8 Steine im Spiel"), std::string::npos) << *grund;
+  test::FakeDialoge d;
+  EXPECT_EQ(vorschlag_legen(acht, d, {{feld("H11"), 'E'}}), kPasstNichtMehr);
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ inline std::vector<std::string> kunstwoerter(std::uint32_t saat, std::size_t anz
 // A move as the tests compare them: the laid tiles in reading order (square, letter; small for a blank).
 using Zugschluessel = std::vector<std::pair<int, char>>;
 
-inline std::map<Zugschluessel, int> als_schluessel(const std::vector<finder::Vorschlag>& vorschlaege) {
-  std::map<Zugschluessel, int> m;
+inline std::map<Zugschluessel, Punkte> als_schluessel(const std::vector<finder::Vorschlag>& vorschlaege) {
+  std::map<Zugschluessel, Punkte> m;
   for (const auto& v : vorschlaege) {
     Zugschluessel k;
     for (const auto& s : v.steine) k.emplace_back(s.feld, s.buchstabe);
@@ -68,7 +68,8 @@ inline std::map<Zugschluessel, int> als_schluessel(const std::vector<finder::Vor
 // Every move from the rules alone: every line, start square and length; the words of that length that fit the
 // fixed tiles there; the rack's letters matched (every way of spending the blanks); every cross word looked up;
 // the connection and centre rules checked; the points taken from `rechnen` with the tiles laid on a copy.
-inline std::map<Zugschluessel, int> brute_force(const Spielbrett& b, const std::unordered_set<std::string>& woerter) {
+inline std::map<Zugschluessel, Punkte> brute_force(const Spielbrett& b,
+                                                   const std::unordered_set<std::string>& woerter) {
   std::vector<std::vector<std::string>> nach_laenge(16);
   for (const auto& w : woerter) {
     if (w.size() <= 15) nach_laenge[w.size()].push_back(w);
@@ -107,7 +108,7 @@ inline std::map<Zugschluessel, int> brute_force(const Spielbrett& b, const std::
   };
 
   Spielbrett arbeit = b;
-  std::map<Zugschluessel, int> zuege;
+  std::map<Zugschluessel, Punkte> zuege;
   std::vector<int> frei, offen;
   std::vector<std::pair<int, char>> feste;
   for (const bool waagrecht : {true, false}) {
@@ -291,7 +292,7 @@ inline std::vector<Spielstand> zufallsstellungen(const finder::Wortgraph& g, std
 
 // Lays the proposal with the player's own operations (each tile pressed on its rack slot and dropped on its square,
 // a blank named in its dialog) on a copy of the game in move mode, and returns the points the window then shows.
-inline int von_hand_gelegt(Spielstand st, const finder::Vorschlag& v) {
+inline Punkte von_hand_gelegt(Spielstand st, const finder::Vorschlag& v) {
   FakeDialoge dialoge;
   st.zugmodus = true;
   for (const auto& s : v.steine) {

@@ -417,6 +417,28 @@ TEST_F(Zugvorschlaege, OptionenWortlistenUndAnzahl) {
   EXPECT_FALSE(fs::exists("optionen.ini"));  // nothing written beside the tests
 }
 
+// A list whose name is no UTF-8 (a Latin-1 name) and one whose name looks like HTML: the program starts, "Optionen"
+// opens, and names and messages are shown as they are, never rendered.
+TEST_F(Zugvorschlaege, SeltsameListennamenImFenster) {
+  const fs::path latin1 = pfad("w\xF6rter.txt");
+  const fs::path html = pfad("<h1 style='color:red'>rot</h1>.txt");
+  std::ofstream(latin1, std::ios::binary) << "Satz\n";
+  starten({latin1, html});
+  EXPECT_TRUE(f->finder().wortschatz()->graph.enthaelt("SATZ"));
+  laden("laufendes_spiel.txt");
+  auto* z = oeffnen();
+  ASSERT_NE(z, nullptr);
+  finde<QAction>(*f, "mnu_optionen")->trigger();
+  auto* abschnitt = finde<ui::WortlistenAbschnitt>(*f, "Wortlisten");
+  ASSERT_NE(abschnitt, nullptr);
+  EXPECT_EQ(finde<QListWidget>(*abschnitt, "aktive_listen")->count(), 3);
+  for (auto* meldungen : {finde<QLabel>(*abschnitt, "listen_meldungen"), finde<QLabel>(*z, "listen_meldungen")}) {
+    EXPECT_EQ(meldungen->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(meldungen->text().contains("<h1 style='color:red'>rot</h1>.txt“ gibt es nicht"))
+        << meldungen->text().toStdString();
+  }
+}
+
 // Lists changed while the vocabulary is still being built: the running build gives way, and what comes out is the
 // vocabulary of the lists as they are now.
 TEST_F(Zugvorschlaege, ListenGeaendertWaehrendDesAufbaus) {

@@ -30,7 +30,7 @@ const Wortliste& wort_des_zuges(const Spielbrett& b) {
   return b.protokoll[0];
 }
 
-std::string ergebnis_eintrag(int punkte, std::string_view wort, int erstes_feld, int letztes_feld) {
+std::string ergebnis_eintrag(Punkte punkte, std::string_view wort, int erstes_feld, int letztes_feld) {
   std::string eintrag = std::to_string(punkte) + " ";
   if (eintrag.size() < 4) eintrag.insert(0, 4 - eintrag.size(), ' ');
   eintrag += wort;

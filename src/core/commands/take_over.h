@@ -17,7 +17,7 @@ const Wortliste& wort_des_zuges(const Spielbrett& b);
 
 // " 23 HAUS H8 - H11": the points right-aligned in four characters ending with a blank, the word, its first and
 // last square.
-std::string ergebnis_eintrag(int punkte, std::string_view wort, int erstes_feld, int letztes_feld);
+std::string ergebnis_eintrag(Punkte punkte, std::string_view wort, int erstes_feld, int letztes_feld);
 
 // A result entry read back. Squares lie on the board; the word is the text between the points and the squares.
 struct Ergebnis {

@@ -3,6 +3,7 @@
 // everything the scoring engine reads and writes.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/board_geometry.h"
@@ -21,6 +22,11 @@ struct Platz {
 
 enum class Lage { ungueltig, eins, senkrecht, waagrecht };
 
+// Points of a move or a word. A record from a file may carry a value of 99 and premiums of 3 on every square: a
+// move of eight words of fifteen such letters then scores below 8 × 15 × 99 × 3 × 3^15 + 50 ≈ 5.2 · 10^11, far
+// beyond an int and far within this type.
+using Punkte = std::int64_t;
+
 // The text shown for a `lage` (UTF-8): "ungültig", "eins", "senkrecht", "waagrecht".
 const char* lage_text(Lage lage);
 
@@ -34,10 +40,10 @@ struct Spielbrett {
 
   std::vector<Eintrag> gelegt;  // the move log, kept sorted
   std::array<Wortliste, 8> protokoll{};
-  std::array<int, 8> wortpunkte{};
+  std::array<Punkte, 8> wortpunkte{};
   Lage lage = Lage::ungueltig;  // shown in Text3
   bool anschluss = false;
-  int punkte = 0;
+  Punkte punkte = 0;
   int Text1 = 0;  // value of the tiles on the rack
 
   // Plain squares, template records "___ A01 M _ _", `originalwerte`, then the records of a new game.

@@ -1,5 +1,7 @@
 #include "engine/scoring.h"
 
+#include <limits>
+
 #include "engine/word_search.h"
 
 namespace kw {
@@ -7,10 +9,15 @@ namespace {
 
 inline constexpr int kRestNachErstemZug = kSteine - 7;
 
-int wort_zaehlen(const Wortliste& wort) {
+// The largest word a record read from a file can make (its premiums are 1..3, its value two digits): fifteen
+// letters of value 99 on letter premiums 3 under fifteen word premiums 3. Eight such words and the bonus fit.
+constexpr Punkte kHoechstesWort = 15 * 99 * 3 * Punkte{14348907};  // 3^15
+static_assert(kHoechstesWort <= (std::numeric_limits<Punkte>::max() - kBonusSieben) / 8);
+
+Punkte wort_zaehlen(const Wortliste& wort) {
   if (wort.size() < 2) return 0;
-  int summe = 0;
-  int faktor = 1;
+  Punkte summe = 0;
+  Punkte faktor = 1;
   for (const Eintrag& e : wort) {
     summe += e.wert() * e.bfaktor();
     faktor *= e.wfaktor();
@@ -41,7 +48,7 @@ void rechnen(Spielbrett& b) {
   woerter_sammeln(b);
   if ((b.lage == Lage::waagrecht || b.lage == Lage::senkrecht) && luecke(b)) return;
 
-  int summe = 0;
+  Punkte summe = 0;
   for (std::size_t k = 0; k < b.protokoll.size(); ++k) {
     b.wortpunkte[k] = wort_zaehlen(b.protokoll[k]);
     summe += b.wortpunkte[k];

@@ -132,18 +132,20 @@ std::vector<Bewerter::Tausch> Bewerter::taeusche(std::size_t hoechstens) const {
 }
 
 std::vector<Bewertet> bewertete_vorschlaege(const finder::Wortgraph& g, const finder::Stellung& s,
-                                            const Restwerte* werte, Ordnung ordnung, std::size_t anzahl) {
+                                            const Restwerte* werte, Ordnung ordnung, std::size_t anzahl,
+                                            const std::atomic<bool>* abbrechen) {
   const Bewerter bewerter(s, werte);
   std::vector<Bewertet> ergebnis;
   if (ordnung == Ordnung::punkte) {
-    for (auto& v : finder::vorschlaege(g, s, anzahl)) {
+    for (auto& v : finder::vorschlaege(g, s, anzahl, abbrechen)) {
       const double gw = v.punkte + bewerter.zuschlag_bei_rest(v.rest);
       ergebnis.push_back({std::move(v), gw, {}});
     }
     return ergebnis;
   }
   std::vector<finder::Zug> zuege;
-  finder::alle_zuege(g, s, zuege);
+  finder::alle_zuege(g, s, zuege, abbrechen);
+  if (abbrechen != nullptr && abbrechen->load()) return ergebnis;
   std::vector<double> gw(zuege.size());
   for (std::size_t i = 0; i < zuege.size(); ++i) gw[i] = bewerter.gleichwert(zuege[i]);
   // Only moves that can be among the best become proposals (ties at the edge included).

@@ -7,6 +7,7 @@
 // of the tiles it keeps (the opponent may go out next). Exchanges are offered while the bag holds at least 14
 // tiles not yet seen, that is seven beyond the opponent's rack.
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -77,9 +78,10 @@ inline constexpr std::size_t kHoechstensTausche = 3;
 
 // The best `anzahl` (0: all) proposals. By equity: best equity first (laid moves before exchanges of the same
 // equity, then the order of finder::besser); by points: exactly finder::vorschlaege, each with its equity.
-// `werte` null counts every leave as worth nothing.
+// `werte` null counts every leave as worth nothing. None once `abbrechen` was set.
 std::vector<Bewertet> bewertete_vorschlaege(const finder::Wortgraph& g, const finder::Stellung& s,
-                                            const Restwerte* werte, Ordnung ordnung, std::size_t anzahl);
+                                            const Restwerte* werte, Ordnung ordnung, std::size_t anzahl,
+                                            const std::atomic<bool>* abbrechen = nullptr);
 
 // The tiles an exchange gives back in UTF-8, '?' a blank: "ÄÖY".
 std::string tausch_steine(const Bewertet& b);

@@ -26,7 +26,7 @@ Vorschlagsanzahl vorschlagsanzahl_lesen(const std::filesystem::path& datei) {
     return {static_cast<int>(*zahl), nach_punkten, std::nullopt};
   }
   return {kVorschlaegeStandard, nach_punkten,
-          "„" + anzeigename(datei) + "“: „" + cp1252::nach_utf8(wert) + "“ ist keine Anzahl von 1 bis " +
+          "„" + anzeigename(datei) + "“: „" + sichtbar(cp1252::nach_utf8(wert)) + "“ ist keine Anzahl von 1 bis " +
               std::to_string(kVorschlaegeHoechstens) + "; es werden " + std::to_string(kVorschlaegeStandard) +
               " Vorschläge gezeigt."};
 }

@@ -13,9 +13,8 @@
 #include <utility>
 
 namespace kw {
-namespace {
 
-std::string grund(int fehler) {
+std::string fehlergrund(int fehler) {
   switch (fehler) {
     case ENOSPC: return "Der Datenträger ist voll.";
     case EDQUOT: return "Das Speicherkontingent ist erschöpft.";
@@ -29,19 +28,37 @@ std::string grund(int fehler) {
     case ENOMEM: return "Nicht genug Arbeitsspeicher.";
     case ELOOP: return "Der Pfad hat zu viele symbolische Verknüpfungen (wohl eine Schleife).";
     case EFBIG: return "Die Datei wäre größer, als das System erlaubt.";
+    case EIO: return "Ein-/Ausgabefehler des Datenträgers.";
+    case EMFILE:
+    case ENFILE: return "Zu viele offene Dateien.";
+    case ENXIO:
+    case ENODEV: return "Das Gerät gibt es nicht.";
+    case EBUSY:
+    case ETXTBSY: return "Die Datei ist gerade belegt.";
+    case EOVERFLOW: return "Die Datei ist zu groß.";
+    case EAGAIN: return "Die Datei ist vorübergehend nicht verfügbar.";
+    case ESTALE: return "Die Netzwerkfreigabe ist nicht mehr verfügbar.";
     default: return "Ein-/Ausgabefehler (" + std::to_string(fehler) + ").";
   }
 }
 
+namespace {
+
 std::string in_anfuehrung(const std::filesystem::path& datei) { return "„" + anzeigename(datei) + "“"; }
 
 Dateifehler lesefehler(const std::filesystem::path& datei, int nr) {
-  return {in_anfuehrung(datei) + " kann nicht gelesen werden: " + grund(nr)};
+  return {in_anfuehrung(datei) + " kann nicht gelesen werden: " + fehlergrund(nr)};
+}
+
+// "4 KB", "64 MB": a limit as a player reads it.
+std::string groesse_text(std::uintmax_t bytes) {
+  if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MB";
+  if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes / 1024) + " KB";
+  return std::to_string(bytes) + " Bytes";
 }
 
 Dateifehler zu_gross(const std::filesystem::path& datei, std::uintmax_t hoechstens_bytes) {
-  return {in_anfuehrung(datei) + " ist zu groß (mehr als " + std::to_string(hoechstens_bytes / (1024 * 1024)) +
-          " MB oder mehr als " + std::to_string(kHoechstensZeilen) +
+  return {in_anfuehrung(datei) + " ist zu groß (mehr als " + groesse_text(hoechstens_bytes) + " oder mehr als " + std::to_string(kHoechstensZeilen) +
           " Zeilen) und wird nicht gelesen; das ist keine Datei dieses Programms."};
 }
 
@@ -172,17 +189,28 @@ void reste_entfernen(const std::filesystem::path& verzeichnis, const std::string
   }
 }
 
-std::optional<Dateifehler> schreiben(const std::filesystem::path& datei, std::string_view inhalt) {
+std::optional<Dateifehler> schreiben(const std::filesystem::path& datei, std::string_view inhalt,
+                                     Verknuepfung verknuepfung = Verknuepfung::folgen) {
   auto fehler = [&](int nr) {
-    return Dateifehler{in_anfuehrung(datei) + " kann nicht geschrieben werden: " + grund(nr)};
+    return Dateifehler{in_anfuehrung(datei) + " kann nicht geschrieben werden: " + fehlergrund(nr)};
   };
 
   std::filesystem::path ziel = datei;
-  if (const int nr = verknuepfungen_folgen(ziel)) return fehler(nr);
+  if (verknuepfung == Verknuepfung::folgen) {
+    if (const int nr = verknuepfungen_folgen(ziel)) return fehler(nr);
+  }
 
   mode_t modus = 0;
   struct stat alt {};
-  const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
+  // A link to be replaced counts as no file: the new one gets the mode of a new file and the rename takes the
+  // link's place, leaving whatever it named untouched.
+  const bool folgen = verknuepfung == Verknuepfung::folgen;
+  bool vorhanden = (folgen ? ::stat(ziel.c_str(), &alt) : ::lstat(ziel.c_str(), &alt)) == 0;
+  if (vorhanden && S_ISLNK(alt.st_mode)) {
+    vorhanden = false;
+    alt = {};
+    errno = ENOENT;
+  }
   if (vorhanden) {
     if (S_ISREG(alt.st_mode)) {
       // Write bits are checked as well, because access() grants everything to the superuser.
@@ -249,33 +277,35 @@ std::pair<std::size_t, char32_t> utf8_zeichen(std::string_view text, std::size_t
 
 }  // namespace
 
-std::string anzeigename(const std::filesystem::path& datei) {
-  // A name may hold any byte but "/" and NUL; a message must stay one line of valid UTF-8.
-  const std::string& roh = datei.native();
-  std::string name;
-  name.reserve(roh.size());
-  for (std::size_t i = 0; i < roh.size();) {
-    const auto [laenge, zeichen] = utf8_zeichen(roh, i);
+std::string sichtbar(std::string_view text) {
+  // A message must stay one line of valid UTF-8 whatever bytes it quotes.
+  std::string aus;
+  aus.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto [laenge, zeichen] = utf8_zeichen(text, i);
     if (laenge == 0) {
-      name += "\xEF\xBF\xBD";  // U+FFFD, the replacement character
+      aus += "\xEF\xBF\xBD";  // U+FFFD, the replacement character
       ++i;
       continue;
     }
     if (zeichen < 0x20 || (zeichen >= 0x7F && zeichen < 0xA0)) {
       constexpr char kHex[] = "0123456789ABCDEF";
       switch (zeichen) {
-        case '\n': name += "\\n"; break;
-        case '\r': name += "\\r"; break;
-        case '\t': name += "\\t"; break;
-        default: name += {'\\', 'x', kHex[zeichen >> 4], kHex[zeichen & 0xF]};
+        case '\n': aus += "\\n"; break;
+        case '\r': aus += "\\r"; break;
+        case '\t': aus += "\\t"; break;
+        default: aus += {'\\', 'x', kHex[zeichen >> 4], kHex[zeichen & 0xF]};
       }
     } else {
-      name.append(roh, i, laenge);
+      aus.append(text, i, laenge);
     }
     i += laenge;
   }
-  return name;
+  return aus;
 }
+
+// A name may hold any byte but "/" and NUL.
+std::string anzeigename(const std::filesystem::path& datei) { return sichtbar(datei.native()); }
 
 Zeilenende zeilenende(std::string_view text, std::size_t anfang) {
   const auto ende = text.find_first_of("\r\n", anfang);
@@ -305,15 +335,16 @@ std::optional<Dateifehler> zeilen_schreiben(const std::filesystem::path& datei, 
     }
     return schreiben(datei, inhalt);
   } catch (const std::bad_alloc&) {
-    return Dateifehler{in_anfuehrung(datei) + " kann nicht geschrieben werden: " + grund(ENOMEM)};
+    return Dateifehler{in_anfuehrung(datei) + " kann nicht geschrieben werden: " + fehlergrund(ENOMEM)};
   }
 }
 
-std::optional<Dateifehler> bytes_schreiben(const std::filesystem::path& datei, std::string_view inhalt) {
+std::optional<Dateifehler> bytes_schreiben(const std::filesystem::path& datei, std::string_view inhalt,
+                                           Verknuepfung verknuepfung) {
   try {
-    return schreiben(datei, inhalt);
+    return schreiben(datei, inhalt, verknuepfung);
   } catch (const std::bad_alloc&) {
-    return Dateifehler{in_anfuehrung(datei) + " kann nicht geschrieben werden: " + grund(ENOMEM)};
+    return Dateifehler{in_anfuehrung(datei) + " kann nicht geschrieben werden: " + fehlergrund(ENOMEM)};
   }
 }
 

@@ -35,8 +35,13 @@ std::variant<std::vector<std::string>, Dateifehler> zeilen_lesen(const std::file
 // does not exist yet. Temporary files that an interrupted save of the same file left behind are removed.
 std::optional<Dateifehler> zeilen_schreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen);
 
+// What a save does with a symbolic link in the file's place: follow it (a file the player keeps elsewhere), or
+// replace the link itself by the file (a file of the program's own, which must not land wherever a link points).
+enum class Verknuepfung { folgen, ersetzen };
+
 // Writes the bytes as they are (a binary file), replacing the file as safely as zeilen_schreiben.
-std::optional<Dateifehler> bytes_schreiben(const std::filesystem::path& datei, std::string_view inhalt);
+std::optional<Dateifehler> bytes_schreiben(const std::filesystem::path& datei, std::string_view inhalt,
+                                           Verknuepfung verknuepfung = Verknuepfung::folgen);
 
 // A line read as one field: leading blanks skipped; a field opened by a double quote runs to the last double quote
 // of the line and keeps its blanks and any quotes inside, so that every text the writer quotes reads back as it
@@ -46,9 +51,14 @@ std::string_view feld_lesen(std::string_view zeile);
 // A count written as " 3 ": surrounding blanks ignored; nullopt when it is no whole number.
 std::optional<long> zahl_lesen(std::string_view feld);
 
-// A path for messages: valid UTF-8 on one line, control characters written as "\n", "\x1B", ..., bytes that are
-// no UTF-8 replaced by U+FFFD.
+// Text quoted in a message (a file's content, a name): valid UTF-8 on one line, control characters written as
+// "\n", "\x1B", ..., bytes that are no UTF-8 replaced by U+FFFD.
+std::string sichtbar(std::string_view text);
+// A path for messages, written as sichtbar() writes text.
 std::string anzeigename(const std::filesystem::path& datei);
+
+// The reason for a system error number, in German, as a sentence ("Der Datenträger ist voll.").
+std::string fehlergrund(int fehler);
 
 // Where the line starting at `anfang` ends and where the next one starts; a line ends at CR LF, LF or a lone CR,
 // the last one also at the end of the text.

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "finder/checksum.h"
+
 namespace kw::finder {
 namespace {
 
@@ -18,11 +20,7 @@ std::string genannt(const std::filesystem::path& datei) { return "„" + anzeige
 Dateifehler fehler(const std::filesystem::path& datei, int nr) {
   switch (nr) {
     case ENOENT: return {genannt(datei) + " gibt es nicht."};
-    case EACCES:
-    case EPERM: return {genannt(datei) + " kann nicht gelesen werden: Keine Berechtigung."};
-    default:
-      return {genannt(datei) + " kann nicht gelesen werden: " + std::error_code(nr, std::generic_category()).message() +
-              "."};
+    default: return {genannt(datei) + " kann nicht gelesen werden: " + fehlergrund(nr)};
   }
 }
 
@@ -56,6 +54,26 @@ std::optional<Dateifehler> stueckweise_lesen(const std::filesystem::path& datei,
     if (!stueck(std::string_view(puffer.data(), static_cast<std::size_t>(n)))) return std::nullopt;
   }
   return std::nullopt;
+}
+
+Quelllesung quelle_lesen(const std::filesystem::path& datei, bool text,
+                         const std::function<void(std::string_view)>& stueck, const std::atomic<bool>* abbrechen) {
+  Quelllesung q;
+  Pruefsumme summe;
+  q.fehler = stueckweise_lesen(
+      datei,
+      [&](std::string_view daten) {
+        summe.dazu(daten);
+        if (text && std::memchr(daten.data(), 0, daten.size()) != nullptr) {
+          q.binaer = true;
+          return false;
+        }
+        if (stueck) stueck(daten);
+        return true;
+      },
+      abbrechen);
+  q.summe = summe.wert();
+  return q;
 }
 
 std::uintmax_t dateigroesse(const std::filesystem::path& datei) {

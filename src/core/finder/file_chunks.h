@@ -1,6 +1,6 @@
 #pragma once
-// Reading a file of any size piece by piece, in bounded memory: word lists are hashed for the cache key and split
-// into lines without ever being held whole.
+// Reading a file of any size piece by piece, in bounded memory: a word source is read once, its bytes summed for
+// the cache key and split into lines in the same pass, so the key always describes the bytes that were parsed.
 
 #include <atomic>
 #include <cstdint>
@@ -19,6 +19,20 @@ namespace kw::finder {
 std::optional<Dateifehler> stueckweise_lesen(const std::filesystem::path& datei,
                                              const std::function<bool(std::string_view)>& stueck,
                                              const std::atomic<bool>* abbrechen = nullptr);
+
+// One read of a source.
+struct Quelllesung {
+  std::uint64_t summe = 0;            // checksum of exactly the bytes read
+  std::optional<Dateifehler> fehler;  // the file could not be read (what was handed on before does not count)
+  bool binaer = false;                // a NUL byte ended the reading: the file is no text
+};
+
+// Reads the file once, summing every piece and then handing it to `stueck` (may be empty when only the sum is
+// wanted). With `text`, the first piece holding a NUL byte is summed but not handed on, and reading ends there: a
+// binary file is recognised without reading it to its end, and the sum still covers what decided it.
+Quelllesung quelle_lesen(const std::filesystem::path& datei, bool text,
+                         const std::function<void(std::string_view)>& stueck,
+                         const std::atomic<bool>* abbrechen = nullptr);
 
 // Has the caller asked to stop?
 inline bool abgebrochen(const std::atomic<bool>* abbrechen) {

@@ -17,6 +17,9 @@ constexpr Bogen kLetzter = 0x40;
 // Fifteen letters and the separator.
 constexpr std::size_t kTiefe = 16;
 
+// Thrown by the builder when the graph outgrows its bound; bauen turns it into its message.
+struct ZuVieleBoegen {};
+
 // A path of the graph as one sortable key: one byte per symbol from the most significant one, the separator as 1,
 // letter k as k + 1, unused places 0, so that a key sorts like its path with shorter paths before their extensions.
 struct Schluessel {
@@ -48,7 +51,7 @@ struct Schluessel {
 // by that one. Closed nodes are written straight into the arc array, so equal nodes are found by their arcs.
 class Bauer {
  public:
-  Bauer() {
+  explicit Bauer(std::size_t hoechstens) : hoechstens_(hoechstens) {
     boegen_.push_back(0);  // the root pointer, set at the end
     tabelle_.assign(1u << 16, 0);
   }
@@ -68,7 +71,7 @@ class Bauer {
 
   std::vector<Bogen> fertig() {
     schliessen_bis(0);
-    boegen_[0] = schliessen(offen_[0]) << 7;
+    boegen_[0] = Wortgraph::mit_ziel(0, schliessen(offen_[0]));
     return std::move(boegen_);
   }
 
@@ -76,7 +79,7 @@ class Bauer {
   // Closes the open nodes below depth p; the last arc of each node above then points to its closed child.
   void schliessen_bis(std::size_t p) {
     for (std::size_t d = laenge_; d > p; --d) {
-      offen_[d - 1].back() |= schliessen(offen_[d]) << 7;
+      offen_[d - 1].back() = Wortgraph::mit_ziel(offen_[d - 1].back(), schliessen(offen_[d]));
       offen_[d].clear();
     }
     laenge_ = std::min(laenge_, p);
@@ -97,13 +100,14 @@ class Bauer {
   }
 
   // Index of the closed node with these arcs, written now unless an equal one exists; 0 for a node without arcs.
-  Bogen schliessen(const std::vector<Bogen>& knoten) {
+  std::uint32_t schliessen(const std::vector<Bogen>& knoten) {
     if (knoten.empty()) return 0;
     if (2 * belegt_ >= tabelle_.size()) vergroessern();
     const std::size_t maske = tabelle_.size() - 1;
     for (std::size_t i = streuwert(knoten) & maske;; i = (i + 1) & maske) {
       const std::uint32_t stelle = tabelle_[i];
       if (stelle == 0) {
+        if (boegen_.size() + knoten.size() > hoechstens_) throw ZuVieleBoegen{};
         const auto neu = static_cast<std::uint32_t>(boegen_.size());
         boegen_.insert(boegen_.end(), knoten.begin(), knoten.end());
         boegen_.back() |= kLetzter;
@@ -133,6 +137,7 @@ class Bauer {
     }
   }
 
+  std::size_t hoechstens_;
   std::vector<Bogen> boegen_;
   std::vector<std::uint32_t> tabelle_;
   std::size_t belegt_ = 0;
@@ -155,18 +160,18 @@ std::vector<Bogen> breit_geordnet(const std::vector<Bogen>& alt) {
     while (!(alt[knoten++] & kLetzter)) ++frei;
     ++frei;
   };
-  aufnehmen(alt[0] >> 7);
+  aufnehmen(Wortgraph::ziel(alt[0]));
   for (std::size_t r = 0; r < reihe.size(); ++r) {
     for (std::uint32_t i = reihe[r];; ++i) {
-      aufnehmen(alt[i] >> 7);
+      aufnehmen(Wortgraph::ziel(alt[i]));
       if (alt[i] & kLetzter) break;
     }
   }
   std::vector<Bogen> neu(frei, 0);
-  neu[0] = neue_stelle[alt[0] >> 7] << 7;
+  neu[0] = Wortgraph::mit_ziel(0, neue_stelle[Wortgraph::ziel(alt[0])]);
   for (const std::uint32_t knoten : reihe) {
     for (std::uint32_t i = knoten, j = neue_stelle[knoten];; ++i, ++j) {
-      neu[j] = (alt[i] & 0x7F) | (neue_stelle[alt[i] >> 7] << 7);
+      neu[j] = Wortgraph::mit_ziel(alt[i], neue_stelle[Wortgraph::ziel(alt[i])]);
       if (alt[i] & kLetzter) break;
     }
   }
@@ -187,7 +192,7 @@ void Wortgraph::aufnehmen(const std::vector<Bogen>& b) {
   }
   e_.resize(b.size());
   for (std::size_t i = 0; i < b.size(); ++i) {
-    e_[i] = b[i] | (static_cast<std::uint64_t>(ziel(b[i]) == 0 ? 0 : knoten[ziel(b[i])]) << 32);
+    e_[i] = b[i] | (static_cast<std::uint64_t>(ziel(b[i]) == 0 ? 0 : knoten[ziel(b[i])]) << kFolgeStelle);
   }
 }
 
@@ -199,7 +204,8 @@ std::vector<Wortgraph::Bogen> Wortgraph::boegen() const {
 
 std::optional<Wortgraph> Wortgraph::bauen(const std::vector<std::string>& woerter,
                                           const std::function<void(int)>& fortschritt,
-                                          const std::atomic<bool>* abbrechen) {
+                                          const std::atomic<bool>* abbrechen, std::string* fehler,
+                                          std::size_t hoechstens_boegen) {
   // The paths are made and sorted one first letter at a time: the paths starting with letter x are the splits
   // at every x of every word, and all of them sort before those of letter x + 1.
   std::vector<std::array<std::uint8_t, 16>> codes(woerter.size());
@@ -208,45 +214,114 @@ std::optional<Wortgraph> Wortgraph::bauen(const std::vector<std::string>& woerte
       codes[w][i] = static_cast<std::uint8_t>(buchstaben_code(woerter[w][i]));
     }
   }
-  Bauer bauer;
+  const std::size_t grenze = std::min(hoechstens_boegen, kHoechstensBoegen);
+  Bauer bauer(grenze);
   std::vector<Schluessel> pfade;
-  for (int x = 1; x <= kBuchstaben; ++x) {
-    if (abgebrochen(abbrechen)) return std::nullopt;
-    pfade.clear();
-    for (std::size_t w = 0; w < woerter.size(); ++w) {
-      const auto& c = codes[w];
-      const std::size_t n = std::min<std::size_t>(woerter[w].size(), 15);
-      for (std::size_t i = 0; i < n; ++i) {
-        if (c[i] != x) continue;
-        Schluessel s;
-        std::size_t k = 0;
-        for (std::size_t j = i + 1; j-- > 0;) s.setze(k++, c[j]);
-        if (i + 1 < n) {
-          s.setze(k++, kTrenner);
-          for (std::size_t j = i + 1; j < n; ++j) s.setze(k++, c[j]);
+  std::vector<Bogen> boegen;
+  try {
+    for (int x = 1; x <= kBuchstaben; ++x) {
+      if (abgebrochen(abbrechen)) return std::nullopt;
+      pfade.clear();
+      for (std::size_t w = 0; w < woerter.size(); ++w) {
+        const auto& c = codes[w];
+        const std::size_t n = std::min<std::size_t>(woerter[w].size(), 15);
+        for (std::size_t i = 0; i < n; ++i) {
+          if (c[i] != x) continue;
+          Schluessel s;
+          std::size_t k = 0;
+          for (std::size_t j = i + 1; j-- > 0;) s.setze(k++, c[j]);
+          if (i + 1 < n) {
+            s.setze(k++, kTrenner);
+            for (std::size_t j = i + 1; j < n; ++j) s.setze(k++, c[j]);
+          }
+          pfade.push_back(s);
         }
-        pfade.push_back(s);
       }
+      std::sort(pfade.begin(), pfade.end());
+      for (const auto& s : pfade) bauer.hinzufuegen(s);
+      if (fortschritt) fortschritt(x * 100 / kBuchstaben);
     }
-    std::sort(pfade.begin(), pfade.end());
-    for (const auto& s : pfade) bauer.hinzufuegen(s);
-    if (fortschritt) fortschritt(x * 100 / kBuchstaben);
+    boegen = bauer.fertig();
+  } catch (const ZuVieleBoegen&) {
+    if (fehler) {
+      *fehler = "Die Wortlisten sind zu groß für den Wortgraphen: " + mit_tausenderpunkten(woerter.size()) +
+                " Wörter bräuchten mehr als " + mit_tausenderpunkten(grenze) +
+                " Bögen. Bitte weniger oder kleinere Wortlisten wählen; bis dahin gibt es keine Zugvorschläge.";
+    }
+    return std::nullopt;
   }
   Wortgraph g;
-  g.aufnehmen(breit_geordnet(bauer.fertig()));
+  g.aufnehmen(breit_geordnet(boegen));
   g.woerter_ = woerter.size();
   return g;
 }
 
 std::optional<Wortgraph> Wortgraph::aus_boegen(std::vector<Bogen> boegen, std::size_t woerter) {
-  if (boegen.empty() || boegen.size() >= (std::size_t{1} << 25)) return std::nullopt;
+  // The searches rely on this shape and nothing else: with it a graph from a file can hold other words than the
+  // lists, as if the player had chosen other lists, but it can neither lead a search astray nor keep it going.
   const std::size_t n = boegen.size();
-  // Every arc must point into the array and every walk along a node must stop at a last arc. Nothing more is
-  // needed for safety: no search follows a path longer than a word.
-  if (n > 1 && !letzter(boegen[n - 1])) return std::nullopt;
-  for (const Bogen b : boegen) {
-    if (ziel(b) >= n || buchstabe(b) > kBuchstaben) return std::nullopt;
+  if (n < 2 || n > kHoechstensBoegen || !letzter(boegen[n - 1])) return std::nullopt;
+  // Where nodes start: at arc 1 and after every last arc. Symbols ascend within a node (bogen_fuer counts on it).
+  std::vector<std::uint8_t> anfang(n, 0);
+  anfang[1] = 1;
+  for (std::size_t i = 1; i < n; ++i) {
+    const Bogen b = boegen[i];
+    if ((b >> kFolgeStelle) != 0 || buchstabe(b) > kBuchstaben) return std::nullopt;
+    if (letzter(b)) {
+      if (i + 1 < n) anfang[i + 1] = 1;
+    } else if (buchstabe(boegen[i + 1]) <= buchstabe(b)) {
+      return std::nullopt;
+    }
   }
+  const auto passt = [&](Bogen b) { return ziel(b) == 0 ? endet(b) : ziel(b) < n && anfang[ziel(b)]; };
+  if ((boegen[0] & ~mit_ziel(0, kHoechstensBoegen - 1)) != 0 || ziel(boegen[0]) == 0 || !passt(boegen[0])) {
+    return std::nullopt;
+  }
+  // Depth first from the root: a node met again while still on the path closes a cycle. Every node is entered
+  // once; `tiefe` is the most arcs on a path from a node, at most a word's letters and its separator.
+  enum : std::uint8_t { kNeu, kOffen, kFertig };
+  std::vector<std::uint8_t> stand(n, kNeu);
+  std::vector<std::uint8_t> tiefe(n, 0);
+  struct Schritt {
+    std::uint32_t knoten, bogen;
+  };
+  std::vector<Schritt> pfad{{ziel(boegen[0]), ziel(boegen[0])}};
+  stand[pfad[0].knoten] = kOffen;
+  bool ein_wort = false;
+  while (!pfad.empty()) {
+    auto& [knoten, i] = pfad.back();
+    if (i == n) {  // the node's arcs are all done
+      stand[knoten] = kFertig;
+      const auto unten = static_cast<std::uint8_t>(tiefe[knoten] + 1);
+      pfad.pop_back();
+      if (pfad.empty()) continue;
+      if (unten > kTiefe) return std::nullopt;
+      tiefe[pfad.back().knoten] = std::max(tiefe[pfad.back().knoten], unten);
+      continue;
+    }
+    const Bogen b = boegen[i];
+    i = letzter(b) ? static_cast<std::uint32_t>(n) : i + 1;
+    if (!passt(b)) return std::nullopt;
+    ein_wort |= endet(b) && buchstabe(b) != kTrenner;
+    const std::uint32_t z = ziel(b);
+    std::uint8_t unten = 1;
+    if (z != 0) {
+      if (stand[z] == kOffen) return std::nullopt;
+      if (stand[z] == kNeu) {
+        stand[z] = kOffen;
+        pfad.push_back({z, z});
+        if (pfad.size() > kTiefe) return std::nullopt;
+        continue;
+      }
+      unten = static_cast<std::uint8_t>(tiefe[z] + 1);
+    }
+    if (unten > kTiefe) return std::nullopt;
+    tiefe[knoten] = std::max(tiefe[knoten], unten);
+  }
+  for (std::size_t i = 1; i < n; ++i) {
+    if (anfang[i] && stand[i] != kFertig) return std::nullopt;
+  }
+  if (!ein_wort) return std::nullopt;
   Wortgraph g;
   g.aufnehmen(boegen);
   g.woerter_ = woerter;

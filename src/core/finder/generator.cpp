@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "engine/scoring.h"
 #include "finder/cross_checks.h"
@@ -23,24 +24,27 @@ struct Linienfeld {
   Querfeld quer;
 };
 
-// The points gathered along the path so far.
+// The points gathered along the path so far. Letter sums and premium products alone stay small (at most
+// 15 × 99 × 3 and 3^15 for what a file can hold); their products and the cross words' sum need Punkte.
 struct Summen {
-  int haupt = 0;   // main word: values times letter premiums
-  int faktor = 1;  // main word: word premiums
-  int kreuz = 0;   // cross words, complete
+  int haupt = 0;     // main word: values times letter premiums
+  int faktor = 1;    // main word: word premiums
+  Punkte kreuz = 0;  // cross words, complete
   bool anschluss = false;
 };
 
 class Suche {
  public:
-  Suche(const Wortgraph& g, const Stellung& s, std::vector<Zug>& ziel) : g_(g), s_(s), ziel_(ziel) {
+  Suche(const Wortgraph& g, const Stellung& s, std::vector<Zug>& ziel, const std::atomic<bool>* abbrechen)
+      : g_(g), s_(s), ziel_(ziel), abbrechen_(abbrechen) {
     for (const auto& stein : s.bank) {
       if (stein.buchstabe == '_') {
         ++blankos_;
         continue;
       }
+      // Laying takes a tile by its capital; a blank that kept its letter can be laid by no proposal.
       const int k = buchstaben_code(stein.buchstabe);
-      if (k == 0) continue;
+      if (k == 0 || gross_buchstabe(k) != stein.buchstabe) continue;
       ++rest_[k];
       wert_[k] = stein.wert;
       noch_da_ |= Buchstabenmenge{1} << k;
@@ -49,7 +53,8 @@ class Suche {
   }
 
   void alle() {
-    if (g_.wurzel() == 0 || s_.bank.empty()) return;
+    // With more tiles in play than a move may lay, laying refuses every tile (hinweis_ohne_zuege says why).
+    if (g_.wurzel() == 0 || s_.bank.empty() || s_.bank.size() > kMaxGelegt) return;
     const auto anker_felder = anker(s_);
     for (const bool waagrecht : {true, false}) {
       waagrecht_ = waagrecht;
@@ -74,6 +79,8 @@ class Suche {
         linie_ = linie;
         for (int a = 0; a < 15; ++a) {
           if (!zeile_[a].anker) continue;
+          // One anchor's search is short; a flag asked this often stops the whole soon.
+          if (abbrechen_ != nullptr && abbrechen_->load(std::memory_order_relaxed)) return;
           anker_ = a;
           if (g_.weiter_mit(0) & passt_auf(a)) erzeugen(a, g_.wurzel(), g_.weiter_mit(0), true, Summen{});
         }
@@ -120,7 +127,7 @@ class Suche {
     sum.haupt += wert * f.bfaktor;
     sum.faktor *= f.wfaktor;
     if (f.quer.hat_kreuz) {
-      sum.kreuz += (f.quer.kreuz_summe + wert * f.bfaktor) * f.quer.kreuz_faktor;
+      sum.kreuz += Punkte{f.quer.kreuz_summe + wert * f.bfaktor} * f.quer.kreuz_faktor;
       sum.anschluss = true;
     }
     return sum;
@@ -181,32 +188,33 @@ class Suche {
       z.neu = static_cast<std::uint16_t>(z.neu | (1u << (p - von)));
       z.steine[static_cast<std::size_t>(j)] = code_[p];
     }
-    const int voll = sum.haupt * sum.faktor + sum.kreuz + (gelegt_ == kHoechstensSteine ? kBonusSieben : 0);
+    const Punkte voll =
+        Punkte{sum.haupt} * sum.faktor + sum.kreuz + (gelegt_ == kHoechstensSteine ? kBonusSieben : 0);
     if (blankos_ == 0) {
-      z.punkte = static_cast<std::int16_t>(voll);
+      z.punkte = voll;
       ziel_.push_back(z);
       return;
     }
     // What a blank on new tile j costs: its letter's value in the main word and in its cross word.
-    std::array<int, kHoechstensSteine> preis{};
+    std::array<Punkte, kHoechstensSteine> preis{};
     for (int j = 0; j < gelegt_; ++j) {
       const auto& f = zeile_[stelle[static_cast<std::size_t>(j)]];
       const int k = z.steine[static_cast<std::size_t>(j)];
       preis[static_cast<std::size_t>(j)] =
-          wert_[k] * f.bfaktor * (sum.faktor + (f.quer.hat_kreuz ? f.quer.kreuz_faktor : 0));
+          Punkte{wert_[k] * f.bfaktor} * (Punkte{sum.faktor} + (f.quer.hat_kreuz ? f.quer.kreuz_faktor : 0));
     }
     verteilen(z, 0, blankos_, voll, preis);
   }
 
   // Chooses the blanks among new tiles j.. with `frei` blanks left; a choice is kept when every letter the rack
   // lacks has its blank.
-  void verteilen(Zug& z, int j, int frei, int punkte, const std::array<int, kHoechstensSteine>& preis) {
+  void verteilen(Zug& z, int j, int frei, Punkte punkte, const std::array<Punkte, kHoechstensSteine>& preis) {
     if (j == gelegt_) {
       for (int i = 0; i < gelegt_; ++i) {
         const int k = z.steine[static_cast<std::size_t>(i)] & ~Zug::kBlankoBit;
         if (rest_[k] + blanko_fuer_[k] < 0) return;
       }
-      z.punkte = static_cast<std::int16_t>(punkte);
+      z.punkte = punkte;
       ziel_.push_back(z);
       return;
     }
@@ -224,6 +232,7 @@ class Suche {
   const Wortgraph& g_;
   const Stellung& s_;
   std::vector<Zug>& ziel_;
+  const std::atomic<bool>* abbrechen_;
   std::array<int, kBuchstaben + 1> wert_{};  // their value; 0 for letters the rack lacks (only a blank lays them)
   int blankos_ = 0;
   bool anschluss_pruefen_ = false;
@@ -247,7 +256,9 @@ class Suche {
 
 }  // namespace
 
-void alle_zuege(const Wortgraph& g, const Stellung& s, std::vector<Zug>& zuege) { Suche(g, s, zuege).alle(); }
+void alle_zuege(const Wortgraph& g, const Stellung& s, std::vector<Zug>& zuege, const std::atomic<bool>* abbrechen) {
+  Suche(g, s, zuege, abbrechen).alle();
+}
 
 Vorschlag vorschlag_aus(const Zug& z, const Stellung& s) {
   Vorschlag v;
@@ -277,14 +288,16 @@ Vorschlag vorschlag_aus(const Zug& z, const Stellung& s) {
   return v;
 }
 
-std::vector<Vorschlag> vorschlaege(const Wortgraph& g, const Stellung& s, std::size_t anzahl) {
+std::vector<Vorschlag> vorschlaege(const Wortgraph& g, const Stellung& s, std::size_t anzahl,
+                                   const std::atomic<bool>* abbrechen) {
   std::vector<Zug> zuege;
-  alle_zuege(g, s, zuege);
+  alle_zuege(g, s, zuege, abbrechen);
+  if (abbrechen != nullptr && abbrechen->load(std::memory_order_relaxed)) return {};
   // Only moves that can be among the best are turned into proposals: those with at least the points of the
   // anzahl-th best (ties included, so that the order among equal points decides).
-  int schwelle = INT16_MIN;
+  Punkte schwelle = std::numeric_limits<Punkte>::min();
   if (anzahl > 0 && anzahl < zuege.size()) {
-    std::vector<std::int16_t> punkte(zuege.size());
+    std::vector<Punkte> punkte(zuege.size());
     std::transform(zuege.begin(), zuege.end(), punkte.begin(), [](const Zug& z) { return z.punkte; });
     std::nth_element(punkte.begin(), punkte.begin() + static_cast<std::ptrdiff_t>(anzahl - 1), punkte.end(),
                      std::greater<>());

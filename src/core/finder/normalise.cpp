@@ -50,6 +50,24 @@ bool anhaengen(char32_t cp, std::string& wort) {
   return false;
 }
 
+// A combining mark (U+0300..U+036F) after a letter, as text in decomposed form writes accents: the diaeresis makes
+// A, O, U into Ä, Ö, Ü, any other mark is folded away as the accent of a precomposed letter is. False when there is
+// no letter before it.
+bool kombinieren(char32_t cp, std::string& wort) {
+  if (wort.empty()) return false;
+  if (cp == 0x308) {
+    switch (wort.back()) {
+      case 'A': wort.back() = cp1252::AE; break;
+      case 'O': wort.back() = cp1252::OE; break;
+      case 'U': wort.back() = cp1252::UE; break;
+      default: break;
+    }
+  }
+  return true;
+}
+
+bool ist_kombinierend(char32_t cp) { return cp >= 0x300 && cp <= 0x36F; }
+
 std::string_view ohne_rand(std::string_view zeile) {
   const auto anfang = zeile.find_first_not_of(" \t\r");
   if (anfang == std::string_view::npos) return {};
@@ -68,18 +86,15 @@ bool gueltig_utf8(std::string_view s) {
 std::optional<std::string> wort_normalisieren(std::string_view zeile, bool utf8) {
   zeile = ohne_rand(zeile);
   if (zeile.size() > 4 * kLaengstesWort) return std::nullopt;
+  std::string unicode;
+  if (!utf8) {
+    unicode = cp1252::nach_utf8(zeile);
+    zeile = unicode;
+  }
   std::string wort;
-  if (utf8) {
-    for (std::size_t i = 0; i < zeile.size();) {
-      const auto cp = cp1252::utf8_zeichen(zeile, i);
-      if (!cp || !anhaengen(*cp, wort)) return std::nullopt;
-    }
-  } else {
-    const std::string unicode = cp1252::nach_utf8(zeile);
-    for (std::size_t i = 0; i < unicode.size();) {
-      const auto cp = cp1252::utf8_zeichen(unicode, i);
-      if (!cp || !anhaengen(*cp, wort)) return std::nullopt;
-    }
+  for (std::size_t i = 0; i < zeile.size();) {
+    const auto cp = cp1252::utf8_zeichen(zeile, i);
+    if (!cp || !(ist_kombinierend(*cp) ? kombinieren(*cp, wort) : anhaengen(*cp, wort))) return std::nullopt;
   }
   // Every letter of the German set is one byte in Windows-1252.
   if (wort.size() < kKuerzestesWort || wort.size() > kLaengstesWort) return std::nullopt;

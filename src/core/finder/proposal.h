@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_board.h"
+
 namespace kw::finder {
 
 struct GelegterStein {
@@ -19,7 +21,7 @@ struct Vorschlag {
   bool waagrecht = true;              // direction of the main word (a single tile: across when it forms a word across)
   int start = 0;                      // first square of the main word
   std::string wort;                   // the main word, Windows-1252, blanks' letters small (laid now or earlier)
-  int punkte = 0;                     // exactly what the move scores when laid by hand
+  Punkte punkte = 0;                  // exactly what the move scores when laid by hand
   std::string rest;                   // tiles left on the rack in rack order, Windows-1252, '_' for a blank
 
   bool operator==(const Vorschlag&) const = default;

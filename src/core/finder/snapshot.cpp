@@ -1,5 +1,7 @@
 #include "finder/snapshot.h"
 
+#include "engine/scoring.h"
+
 namespace kw::finder {
 
 bool Stellung::brett_leer() const {
@@ -12,7 +14,7 @@ bool Stellung::brett_leer() const {
 Stellung stellung_aus(const Spielbrett& b) {
   Stellung s;
   for (const auto& slot : b.bb) {
-    if (slot.satz.hat_stein()) s.bank.push_back({slot.satz.buchstabe(), slot.satz.wert()});
+    if (slot.hat_bild() && slot.satz.hat_stein()) s.bank.push_back({slot.satz.buchstabe(), slot.satz.wert()});
   }
   for (int n = 1; n <= kFelder; ++n) {
     const TileRecord& satz = b.a[static_cast<std::size_t>(n)].satz;
@@ -25,8 +27,8 @@ Stellung stellung_aus(const Spielbrett& b) {
       f.buchstabe = satz.buchstabe();
       f.wert = satz.wert();
     } else {
-      // A trial tile goes back to the rack; a blank there is a plain blank again.
-      s.bank.push_back({ist_stein_buchstabe(satz.buchstabe()) ? satz.buchstabe() : '_', satz.wert()});
+      // A trial tile goes back to the rack as "Aufräumen" puts it there: a tile worth nothing is a plain blank.
+      s.bank.push_back({satz.wert_text() == "00" ? '_' : satz.buchstabe(), satz.wert()});
     }
   }
   s.im_saeckchen = steine_im_saeckchen(b);
@@ -34,6 +36,15 @@ Stellung stellung_aus(const Spielbrett& b) {
     if (platz.satz.hat_stein()) s.saeckchen_wert += platz.satz.wert();
   }
   return s;
+}
+
+std::optional<std::string> hinweis_ohne_zuege(const Stellung& s) {
+  if (s.bank.size() > kMaxGelegt) {
+    return "Es sind " + std::to_string(s.bank.size()) +
+           " Steine im Spiel (auf dem Bänkchen und probeweise gelegt), mehr als die sieben, mit denen ein Zug gelegt "
+           "werden kann; erst wenn Steine zurück ins Säckchen gehen, gibt es Vorschläge.";
+  }
+  return erstzug_hinweis(s);
 }
 
 std::optional<std::string> erstzug_hinweis(const Stellung& s) {

@@ -21,7 +21,8 @@ struct Stellungsfeld {
 };
 
 struct Bankstein {
-  char buchstabe = '_';  // Windows-1252 capital, '_' for a blank
+  char buchstabe = '_';  // Windows-1252 capital, '_' for a blank; anything else (a blank that kept its letter in a
+                         // file) no move can lay
   int wert = 0;
   bool operator==(const Bankstein&) const = default;
 };
@@ -45,5 +46,9 @@ Stellung stellung_aus(const Spielbrett& b);
 // The first move of a game counts only with exactly 95 tiles left in the bag (seven drawn). While the board holds
 // no fixed tile and that is not the case, no move can score: this German text says why; nullopt otherwise.
 std::optional<std::string> erstzug_hinweis(const Stellung& s);
+
+// Why the position has no move to propose (German): more tiles in play than a move may hold (none of them could be
+// laid), or the first move's rule above; nullopt when moves can be proposed.
+std::optional<std::string> hinweis_ohne_zuege(const Stellung& s);
 
 }  // namespace kw::finder

@@ -14,8 +14,10 @@ namespace {
 // Numbers in the machine's own byte order: a cache from another kind of machine fails the format check.
 constexpr std::string_view kMagie = "KWGRAPH\n";
 // Raised whenever the file layout, the graph layout or the reading of the lists changes.
-constexpr std::uint32_t kFormat = 1;
-constexpr std::uintmax_t kHoechstensCacheBytes = 256u * 1024 * 1024;
+constexpr std::uint32_t kFormat = 2;
+// The largest graph and a report of many lists.
+constexpr std::uintmax_t kHoechstensCacheBytes =
+    Wortgraph::kHoechstensBoegen * sizeof(Wortgraph::Bogen) + 64u * 1024 * 1024;
 
 void anhaengen(std::string& aus, std::uint64_t zahl) { aus.append(reinterpret_cast<const char*>(&zahl), 8); }
 void anhaengen(std::string& aus, std::string_view text) {
@@ -59,7 +61,7 @@ std::string bericht_bytes(const Ladebericht& b) {
   anhaengen(aus, std::uint64_t{b.woerter});
   anhaengen(aus, std::uint64_t{b.listen.size()});
   for (const auto& l : b.listen) {
-    anhaengen(aus, anzeigename(l.datei));
+    anhaengen(aus, std::string_view(l.datei.native()));  // the name's bytes: a display name may stand for several
     anhaengen(aus, static_cast<std::uint64_t>(l.art));
     anhaengen(aus, std::uint64_t{l.gelesen});
     anhaengen(aus, std::uint64_t{l.woerter});
@@ -76,7 +78,7 @@ std::optional<Ladebericht> bericht_lesen(Leser& l) {
   for (std::uint64_t i = 0; i < n && l.ok(); ++i) {
     Listenbericht lb;
     const auto name = l.text();
-    lb.datei = std::filesystem::path(std::u8string(name.begin(), name.end()));
+    lb.datei = std::filesystem::path(std::string(name));
     lb.art = static_cast<Quellenart>(l.zahl() % 3);
     lb.gelesen = l.zahl() != 0;
     lb.woerter = l.zahl();
@@ -88,31 +90,34 @@ std::optional<Ladebericht> bericht_lesen(Leser& l) {
   return b;
 }
 
-// The key: the format, and every list's kind, name and bytes (or that it could not be read).
-std::optional<std::uint64_t> schluessel(const std::vector<Wortquelle>& quellen, const std::atomic<bool>* abbrechen) {
+// The key: the format and the lists as listen_lesen and listen_schluessel sum them.
+std::uint64_t schluessel(std::uint64_t listen) {
   Pruefsumme key;
   key.dazu(std::uint64_t{kFormat});
-  for (const auto& q : quellen) {
-    key.dazu(static_cast<std::uint64_t>(q.art));
-    key.dazu(anzeigename(q.datei));
-    key.dazu(std::uint64_t{0});
-    Pruefsumme inhalt;
-    const auto fehler = stueckweise_lesen(
-        q.datei,
-        [&](std::string_view stueck) {
-          inhalt.dazu(stueck);
-          return true;
-        },
-        abbrechen);
-    if (abgebrochen(abbrechen)) return std::nullopt;
-    key.dazu(fehler ? std::uint64_t{0} : inhalt.wert());
-    key.dazu(fehler ? fehler->meldung : std::string());
-  }
+  key.dazu(listen);
   return key.wert();
+}
+
+// The fixed start of the file: the magic text, the format and the key.
+std::string kopf(std::uint64_t key) {
+  std::string aus(kMagie);
+  anhaengen(aus, std::uint64_t{kFormat});
+  anhaengen(aus, key);
+  return aus;
 }
 
 std::optional<Wortschatz> cache_lesen(const std::filesystem::path& datei, std::uint64_t key) {
   if (dateigroesse(datei) > kHoechstensCacheBytes) return std::nullopt;
+  // Another program's file, an older cache or one for other lists is refused after its first bytes.
+  const std::string erwartet = kopf(key);
+  std::string anfang;
+  if (stueckweise_lesen(datei, [&](std::string_view s) {
+        anfang.append(s.substr(0, erwartet.size() - anfang.size()));
+        return anfang.size() < erwartet.size();
+      }) ||
+      anfang != erwartet) {
+    return std::nullopt;
+  }
   std::string daten;
   daten.reserve(static_cast<std::size_t>(dateigroesse(datei)));
   if (stueckweise_lesen(datei, [&](std::string_view s) {
@@ -133,7 +138,10 @@ std::optional<Wortschatz> cache_lesen(const std::filesystem::path& datei, std::u
   auto bericht = bericht_lesen(l);
   const auto woerter = l.zahl();
   const auto boegen = l.text();
-  if (!bericht || !l.ok() || boegen.size() % sizeof(Wortgraph::Bogen) != 0) return std::nullopt;
+  if (!bericht || !l.ok() || boegen.empty() || boegen.size() % sizeof(Wortgraph::Bogen) != 0 ||
+      boegen.size() / sizeof(Wortgraph::Bogen) > Wortgraph::kHoechstensBoegen) {
+    return std::nullopt;
+  }
   std::vector<Wortgraph::Bogen> b(boegen.size() / sizeof(Wortgraph::Bogen));
   std::memcpy(b.data(), boegen.data(), boegen.size());
   auto graph = Wortgraph::aus_boegen(std::move(b), static_cast<std::size_t>(woerter));
@@ -142,9 +150,7 @@ std::optional<Wortschatz> cache_lesen(const std::filesystem::path& datei, std::u
 }
 
 std::optional<Dateifehler> cache_schreiben(const std::filesystem::path& datei, std::uint64_t key, const Wortschatz& w) {
-  std::string aus(kMagie);
-  anhaengen(aus, std::uint64_t{kFormat});
-  anhaengen(aus, key);
+  std::string aus = kopf(key);
   aus += bericht_bytes(w.bericht);
   anhaengen(aus, std::uint64_t{w.graph.woerter()});
   const auto& b = w.graph.boegen();
@@ -152,7 +158,8 @@ std::optional<Dateifehler> cache_schreiben(const std::filesystem::path& datei, s
   Pruefsumme summe;
   summe.dazu(aus);
   anhaengen(aus, summe.wert());
-  return bytes_schreiben(datei, aus);
+  // The cache is the program's own file: a link in its place is replaced, never written through.
+  return bytes_schreiben(datei, aus, Verknuepfung::ersetzen);
 }
 
 }  // namespace
@@ -165,10 +172,10 @@ Bereitstellung wortschatz_bereitstellen(const std::vector<Wortquelle>& quellen, 
   auto melden = [&](int prozent) {
     if (fortschritt) fortschritt(prozent);
   };
-  const auto key = schluessel(quellen, abbrechen);
-  if (!key) return {};
   if (!daten.empty()) {
-    if (auto geladen = cache_lesen(cache_datei(daten), *key)) {
+    const auto listen = listen_schluessel(quellen, abbrechen);
+    if (!listen) return {};
+    if (auto geladen = cache_lesen(cache_datei(daten), schluessel(*listen))) {
       melden(100);
       return {std::make_shared<const Wortschatz>(std::move(*geladen)), {}};
     }
@@ -176,12 +183,21 @@ Bereitstellung wortschatz_bereitstellen(const std::vector<Wortquelle>& quellen, 
   // Reading the lists takes about a fifth of the time, building the graph the rest.
   auto sammlung = listen_lesen(quellen, [&](int p) { melden(p / 5); }, abbrechen);
   if (!sammlung) return {};
-  auto graph = Wortgraph::bauen(sammlung->woerter, [&](int p) { melden(20 + p * 4 / 5); }, abbrechen);
+  std::string zu_gross;
+  auto graph = Wortgraph::bauen(sammlung->woerter, [&](int p) { melden(20 + p * 4 / 5); }, abbrechen, &zu_gross);
+  if (!graph && !zu_gross.empty()) {
+    // Lists too large for a graph: none is proposed from, and nothing is cached, so that smaller lists build anew.
+    return {std::make_shared<const Wortschatz>(Wortschatz{Wortgraph(), std::move(sammlung->bericht), false}),
+            std::move(zu_gross)};
+  }
   if (!graph) return {};
+  // Closing the program must not wait for the cache to be written.
+  if (abgebrochen(abbrechen)) return {};
   auto w = std::make_shared<Wortschatz>(Wortschatz{std::move(*graph), std::move(sammlung->bericht), false});
   Bereitstellung b;
   if (!daten.empty()) {
-    if (auto fehler = cache_schreiben(cache_datei(daten), *key, *w)) {
+    // The key of the bytes the graph was built from: a list changed since the look-up is cached as it was read.
+    if (auto fehler = cache_schreiben(cache_datei(daten), schluessel(sammlung->schluessel), *w)) {
       b.cache_meldung = fehler->meldung + " Der nächste Start baut die Wortlisten neu auf.";
     }
   }

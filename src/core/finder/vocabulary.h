@@ -27,7 +27,8 @@ std::filesystem::path cache_datei(const std::filesystem::path& daten);
 
 // The vocabulary of the lists. `daten` empty: built without a cache. `fortschritt` (may be empty) hears 0..100,
 // called on the calling thread; when `abbrechen` becomes true the work stops soon and nullptr comes back. A cache
-// that cannot be written only costs the next start the build; its message then stands in `cache_meldung`.
+// that cannot be written only costs the next start the build; its message then stands in `cache_meldung`, as does
+// the reason when the lists are too large for a graph (the vocabulary then knows no word).
 struct Bereitstellung {
   std::shared_ptr<const Wortschatz> wortschatz;  // nullptr only when cancelled
   std::string cache_meldung;                      // German; empty when the cache was fine

@@ -1,10 +1,13 @@
 #pragma once
 // Reading word lists: every line normalised the same way (upper case, ß -> SS, accents other than Ä Ö Ü folded,
-// only words of 2..15 letters over A..Z, Ä, Ö, Ü kept), UTF-8 or Windows-1252 detected per file, files of any size
-// read in bounded memory. What was read, skipped and refused is told in a report for the player.
+// also when written as a letter and a combining mark, only words of 2..15 letters over A..Z, Ä, Ö, Ü kept), UTF-8
+// or Windows-1252 detected per line, a UTF-8 byte-order mark passed over, lines ended by LF, CR LF or a lone CR,
+// files of any size read once and in bounded memory. What was read, skipped and refused is told in a report for the
+// player.
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,10 +21,10 @@ namespace kw::finder {
 
 inline constexpr std::size_t kKuerzestesWort = 2;
 inline constexpr std::size_t kLaengstesWort = 15;
-// Different words taken from one list: far beyond any real list (the system's German list holds about 330,000
-// words of 2..15 letters), and it keeps a huge file from exhausting the memory. Lines beyond it are skipped and
-// counted.
-inline constexpr std::size_t kHoechstensWoerter = 1'000'000;
+// Different words taken from all lists together: well beyond the largest vocabulary the installed sources give
+// (about 900,000 words of 2..15 letters), and it keeps huge files from exhausting the memory. Lines with further
+// words are skipped, counted and told in the message of their list.
+inline constexpr std::size_t kHoechstensWoerter = 2'000'000;
 
 // One line in Windows-1252 or UTF-8 (`utf8`) as a word of the lists: Windows-1252 capitals, nullopt when the line
 // is no usable word. Blanks and tabs around the word are ignored.
@@ -52,15 +55,22 @@ struct Ladebericht {
 std::string zusammenfassung(const Ladebericht& bericht);
 
 // Every word of the lists, sorted and each once, with the report. `fortschritt` (may be empty) hears 0..100 as the
-// files are read; when `abbrechen` becomes true the reading stops and nullopt comes back. A list with more than
-// `hoechstens` different words gives the first of them and a message.
+// files are read; when `abbrechen` becomes true the reading stops and nullopt comes back. Once the lists together
+// gave `hoechstens` different words, no further word is taken. Every list is read once: `schluessel` sums the
+// bytes that were parsed, so a cache stored under it holds what these bytes give.
 struct Wortsammlung {
   std::vector<std::string> woerter;  // Windows-1252 capitals, sorted by byte, each once
   Ladebericht bericht;
+  std::uint64_t schluessel = 0;  // the lists' kinds, names and bytes, and `hoechstens`
 };
 std::optional<Wortsammlung> listen_lesen(const std::vector<Wortquelle>& quellen,
                                          const std::function<void(int)>& fortschritt = {},
                                          const std::atomic<bool>* abbrechen = nullptr,
                                          std::size_t hoechstens = kHoechstensWoerter);
+
+// The same key from a read that only sums the bytes, for looking the cache up; nullopt when cancelled.
+std::optional<std::uint64_t> listen_schluessel(const std::vector<Wortquelle>& quellen,
+                                               const std::atomic<bool>* abbrechen = nullptr,
+                                               std::size_t hoechstens = kHoechstensWoerter);
 
 }  // namespace kw::finder

@@ -1,7 +1,7 @@
 #pragma once
 // Which word lists the finder reads: the player's own list mein_wörterbuch.txt (always), the system's German list
 // when it is installed, and the further lists the player added in the options window. The further lists are kept
-// in wortlisten.txt beside optionen.ini (one path a line, UTF-8), so the options file keeps its own layout.
+// in wortlisten.txt beside optionen.ini (one path a line), so the options file keeps its own layout.
 
 #include <filesystem>
 #include <optional>
@@ -36,10 +36,14 @@ struct Listeneinstellung {
 };
 
 // Reads wortlisten.txt: one path a line, blank lines and lines starting with "#" passed over, duplicates kept
-// once. A missing file gives no lists and no notes; an unreadable one gives no lists and a note.
+// once, relative paths taken from the directory of the file (the data directory). A file written by
+// listen_einstellung_schreiben has its paths escaped; one without that heading holds them as they are. A missing
+// file gives no lists and no notes; an unreadable one gives no lists and a note, a line naming no file a note.
 Listeneinstellung listen_einstellung_lesen(const std::filesystem::path& datei);
 
-// Writes the paths, one a line, replacing the file only once the new one is on disk.
+// Writes the paths, one a line, replacing the file only once the new one is on disk. Every path, whatever bytes it
+// holds, reads back as it was: backslashes, control characters, bytes that are no UTF-8 and blanks or a "#" at the
+// edges are written as escapes (\\, \n, \r, \t, \xHH), announced by the file's first line.
 std::optional<Dateifehler> listen_einstellung_schreiben(const std::filesystem::path& datei,
                                                         const std::vector<std::filesystem::path>& weitere);
 

@@ -18,7 +18,7 @@ struct Zugpruefung {
   std::string position;  // squares of a laid word, "H7-H10"; empty for other lines
   std::string wort;    // the word as it lies on the board, or what the line does ("Tausch EHN"); UTF-8
   int aufgezeichnet = 0;
-  int berechnet = 0;
+  std::int64_t berechnet = 0;
   bool geprueft = false;  // false for lines whose score cannot be computed (challenge bonus, time penalty)
   bool weicht_ab() const { return geprueft && aufgezeichnet != berechnet; }
 };

@@ -14,7 +14,7 @@ namespace kw::gcg {
 
 // What one move line came to on the board.
 struct Zugergebnis {
-  int berechnet = 0;      // computed score; for a challenge bonus and a time penalty the recorded one
+  Punkte berechnet = 0;   // computed score; for a challenge bonus and a time penalty the recorded one
   bool geprueft = false;  // false where the score cannot be computed (challenge bonus, time penalty)
   std::string wort;       // laid word as it lies on the board, played-through letters included (Windows-1252)
   int von = 0, bis = 0;   // its first and last square
@@ -44,7 +44,7 @@ class Nachspiel {
   const Partie& partie_;
   Spielstand st_;
   int naechster_ = 0;
-  int letzte_punkte_ = 0;  // computed score of the last laid word, which "--" takes back
+  Punkte letzte_punkte_ = 0;  // computed score of the last laid word, which "--" takes back
   bool abzug_[2] = {false, false};  // the player has a line losing his final rack
 };
 

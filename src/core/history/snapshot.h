@@ -29,10 +29,10 @@ struct Schnappschuss {
   std::vector<Eintrag> gelegt;
   std::vector<Eintrag> woerter;              // the word lists one after another
   std::array<std::uint8_t, 8> wortlaengen;  // entries of each list
-  std::array<int, 8> wortpunkte;
+  std::array<Punkte, 8> wortpunkte;
   Lage lage;
   bool anschluss;
-  int punkte;
+  Punkte punkte;
   int Text1;
   std::shared_ptr<const Listenstand> listen;
   int auswahl;

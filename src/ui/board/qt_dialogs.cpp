@@ -22,6 +22,7 @@ bool QtDialoge::frage(const std::string& titel, const std::string& text, Symbol 
   vorher();
   QMessageBox box(fenster_);
   box.setWindowTitle(aus_utf8(titel));
+  box.setTextFormat(Qt::PlainText);
   box.setText(aus_utf8(text));
   box.setIcon(symbol == Symbol::frage ? QMessageBox::Question
               : symbol == Symbol::stopp ? QMessageBox::Critical
@@ -50,8 +51,15 @@ void QtDialoge::piep(int mal) {
 
 void QtDialoge::meldung(const std::string& text) {
   vorher();
-  QMessageBox::warning(fenster_, QStringLiteral("Kachelwort-Vavavizoza"), aus_utf8(text));
+  warnung(fenster_, QStringLiteral("Kachelwort-Vavavizoza"), aus_utf8(text));
   fokus_zurueck(fenster_);
+}
+
+void warnung(QWidget* eltern, const QString& titel, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, titel, QString(), QMessageBox::Ok, eltern);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(text);
+  box.exec();
 }
 
 }  // namespace kw::ui

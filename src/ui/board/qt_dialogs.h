@@ -26,6 +26,9 @@ class QtDialoge : public Dialoge {
   std::function<void()> zeigen_;
 };
 
+// A warning box showing the text as it is: file names and contents quoted in a message are never read as HTML.
+void warnung(QWidget* eltern, const QString& titel, const QString& text);
+
 // After a dialog of `fenster` has closed: the window is active and has the keyboard again, so typing and its
 // shortcuts (Ctrl+Z) work at once. Without a window manager nobody else gives the focus back.
 void fokus_zurueck(QWidget* fenster);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -18,11 +19,15 @@
 
 namespace kw::ui {
 
+// Through Qt's own file-name codec, which takes every byte sequence (std::filesystem throws on a name that is no
+// UTF-8), and back the same way, so a path from a file dialog opens the file the dialog showed.
 QString qpfad(const std::filesystem::path& p) {
-  return QDir::toNativeSeparators(QString::fromStdU16String(p.u16string()));
+  return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(p.native())));
 }
 
-std::filesystem::path fspfad(const QString& p) { return std::filesystem::path(QDir::fromNativeSeparators(p).toStdU16String()); }
+std::filesystem::path fspfad(const QString& p) {
+  return std::filesystem::path(QFile::encodeName(QDir::fromNativeSeparators(p)).toStdString());
+}
 
 DateiPanel::DateiPanel(int i, QWidget* eltern)
     : QGroupBox(i == kSpeicherpanel ? QStringLiteral("speichern") : QStringLiteral("laden"), eltern) {
@@ -102,7 +107,7 @@ void DateiPanel::laufwerke_fuellen() {
 void DateiPanel::zeigen(const Dateipanel& p) {
   setVisible(p.sichtbar);
   if (p.sichtbar) raise();
-  const QString verzeichnis = QDir::fromNativeSeparators(QString::fromStdU16String(p.Dir.u16string()));
+  const QString verzeichnis = QDir::fromNativeSeparators(qpfad(p.Dir));
   if (verzeichnis != gezeigtes_verzeichnis_) {
     gezeigtes_verzeichnis_ = verzeichnis;
     const QModelIndex i = verzeichnisse_->index(verzeichnis);
@@ -134,7 +139,7 @@ void DateiPanel::zeigen(const Dateipanel& p) {
 
 void DateiPanel::markieren(const std::filesystem::path& komplett) {
   // The file list highlights the file the panel's button would use, or nothing: never another one.
-  const QFileInfo datei(QString::fromStdU16String(komplett.u16string()));
+  const QFileInfo datei(qpfad(komplett));
   QModelIndex k;
   if (!komplett.empty() && QDir::cleanPath(datei.absolutePath()) == QDir::cleanPath(gezeigtes_verzeichnis_)) {
     k = dateien_->index(datei.absoluteFilePath());

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -12,6 +11,7 @@
 
 #include "board/colours.h"
 #include "board/option_choice.h"
+#include "board/qt_dialogs.h"
 #include "board/texts.h"
 #include "files/options_file.h"
 
@@ -137,7 +137,7 @@ void OptionenFenster::waehlen(int k) {
 
 void OptionenFenster::speichern() {
   if (auto fehler = optionen_schreiben(st_.optionen, ini_)) {
-    QMessageBox::warning(this, QStringLiteral("Optionen"), aus_utf8(*fehler));
+    warnung(this, QStringLiteral("Optionen"), aus_utf8(*fehler));
     return;
   }
   hide();

@@ -4,12 +4,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "board/colours.h"
+#include "board/qt_dialogs.h"
 #include "board/texts.h"
 #include "lists/list_font.h"
 #include "lists/text_list.h"
@@ -119,7 +119,7 @@ void WoerterbuchFenster::oeffnen() {
   show();
   raise();
   activateWindow();
-  if (meldung) QMessageBox::warning(this, aus_utf8(kTitel), aus_utf8(*meldung));
+  if (meldung) warnung(this, aus_utf8(kTitel), aus_utf8(*meldung));
 }
 
 void WoerterbuchFenster::aufnehmen_freigeben() {
@@ -144,7 +144,7 @@ void WoerterbuchFenster::aufnehmen() {
 void WoerterbuchFenster::speichern() {
   if (auto fehler = woerterbuch_speichern(wb_)) {
     // The window stays open with its changes, so the player can try again.
-    QMessageBox::warning(this, aus_utf8(kTitel), aus_utf8(fehler->meldung));
+    warnung(this, aus_utf8(kTitel), aus_utf8(fehler->meldung));
     zeigen();
     return;
   }

@@ -6,8 +6,12 @@
 #include <malloc.h>
 #endif
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <system_error>
 #include <variant>
@@ -29,9 +33,39 @@ FinderDienst::FinderDienst(QObject* eltern)
   connect(waechter_, &QFileSystemWatcher::directoryChanged, nachsehen_, qOverload<>(&QTimer::start));
 }
 
+struct FinderDienst::Bau {
+  std::atomic<bool> abbrechen{false};
+  std::mutex m;
+  std::condition_variable beendet_cv;
+  bool beendet = false;
+  FinderDienst* dienst;  // nullptr once the service is gone
+
+  explicit Bau(FinderDienst* d) : dienst(d) {}
+  // Runs `f(dienst)` on the service's thread, unless the service is gone by then.
+  template <class F>
+  void melden(F f) {
+    const std::lock_guard sperre(m);
+    if (dienst != nullptr) {
+      QMetaObject::invokeMethod(dienst, [d = dienst, f = std::move(f)]() mutable { f(d); }, Qt::QueuedConnection);
+    }
+  }
+};
+
 FinderDienst::~FinderDienst() {
-  abbrechen_ = true;
-  if (faden_.joinable()) faden_.join();
+  if (!bau_) return;
+  bau_->abbrechen = true;
+  // Reading and building stop within moments of the flag; writing the cache may not, and closing must not wait
+  // for it (an unfinished cache file is never put in place).
+  constexpr auto kGeduld = std::chrono::milliseconds(300);
+  std::unique_lock sperre(bau_->m);
+  const bool beendet = bau_->beendet_cv.wait_for(sperre, kGeduld, [&] { return bau_->beendet; });
+  bau_->dienst = nullptr;
+  sperre.unlock();
+  if (beendet) {
+    faden_.join();
+  } else {
+    faden_.detach();
+  }
 }
 
 void FinderDienst::starten(const std::filesystem::path& spiele, const std::filesystem::path& systemliste,
@@ -128,39 +162,44 @@ void FinderDienst::quellen_bestimmen() {
 
 void FinderDienst::bauen() {
   gebaut_aus_ = stempel();
-  if (faden_.joinable()) {
+  if (bau_) {
     // The running build is for lists that are no longer current: stop it, and start again once it has ended.
-    abbrechen_ = true;
+    bau_->abbrechen = true;
     nochmal_ = true;
     return;
   }
-  abbrechen_ = false;
   fortschritt_ = 0;
-  faden_ = std::thread([this, quellen = quellen_, daten = spiele_] {
+  bau_ = std::make_shared<Bau>(this);
+  // The thread holds only its own copies and the shared state, never the service itself.
+  faden_ = std::thread([bau = bau_, quellen = quellen_, daten = spiele_] {
     int gemeldet = -1;
     const auto fortschritt = [&](int p) {
       if (p == gemeldet) return;
       gemeldet = p;
-      QMetaObject::invokeMethod(this, [this, p] {
-        fortschritt_ = p;
-        emit geaendert();
-      }, Qt::QueuedConnection);
+      bau->melden([p](FinderDienst* d) {
+        d->fortschritt_ = p;
+        emit d->geaendert();
+      });
     };
     finder::Bereitstellung b;
     try {
-      b = finder::wortschatz_bereitstellen(quellen, daten, fortschritt, &abbrechen_);
+      b = finder::wortschatz_bereitstellen(quellen, daten, fortschritt, &bau->abbrechen);
     } catch (const std::exception&) {
       // Out of memory or the like: the program goes on with the vocabulary it has.
       b.cache_meldung = "Der Wortschatz konnte nicht aufgebaut werden; die Zugvorschläge bleiben bei den bisherigen "
                         "Wortlisten.";
     }
-    QMetaObject::invokeMethod(this, [this, b = std::move(b)]() mutable { fertig(std::move(b)); }, Qt::QueuedConnection);
+    bau->melden([b = std::move(b)](FinderDienst* d) mutable { d->fertig(std::move(b)); });
+    const std::lock_guard sperre(bau->m);
+    bau->beendet = true;
+    bau->beendet_cv.notify_all();
   });
   emit geaendert();
 }
 
 void FinderDienst::fertig(finder::Bereitstellung b) {
   faden_.join();
+  bau_.reset();
 #ifdef __GLIBC__
   // Reading the lists and building the graph took far more memory than the graph keeps; the worker's heap would
   // otherwise hold on to it for the rest of the run.

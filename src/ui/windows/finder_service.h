@@ -5,7 +5,6 @@
 // list changes on disk (the player saved mein_wörterbuch.txt) or in the options, it is built again.
 
 #include <QObject>
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,7 +25,9 @@ class FinderDienst : public QObject {
   Q_OBJECT
  public:
   explicit FinderDienst(QObject* eltern = nullptr);
-  // Stops a build that is still running and waits for it.
+  // Stops a build that is still running. Closing the program waits for it only briefly: a build that does not end
+  // at once (writing the cache, say) is left to finish or to end with the process, and nothing of it reaches this
+  // object any more.
   ~FinderDienst() override;
 
   // Reads wortlisten.txt and vorschlaege.ini in `spiele` (empty: no files) and the leave values, and starts
@@ -36,7 +37,7 @@ class FinderDienst : public QObject {
 
   // The vocabulary in use; nullptr until the first build is done.
   std::shared_ptr<const finder::Wortschatz> wortschatz() const { return wortschatz_; }
-  bool baut() const { return faden_.joinable(); }
+  bool baut() const { return bau_ != nullptr; }
   int fortschritt() const { return fortschritt_; }  // 0..100 while building
 
   const std::vector<finder::Wortquelle>& quellen() const { return quellen_; }
@@ -75,6 +76,9 @@ class FinderDienst : public QObject {
     bool operator==(const Stempel&) const = default;
   };
 
+  // What a build's worker thread shares with the service; it outlives the service when the worker is left behind.
+  struct Bau;
+
   void quellen_bestimmen();
   void bauen();
   void fertig(finder::Bereitstellung b);
@@ -96,8 +100,8 @@ class FinderDienst : public QObject {
 
   std::shared_ptr<const finder::Wortschatz> wortschatz_;
   std::vector<Stempel> gebaut_aus_;  // the lists as they were when the latest build started
+  std::shared_ptr<Bau> bau_;  // the running build; nullptr when none runs
   std::thread faden_;
-  std::atomic<bool> abbrechen_{false};
   bool nochmal_ = false;  // the lists changed while a build was running
   int fortschritt_ = 0;
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -10,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "board/qt_dialogs.h"
 #include "board/texts.h"
 #include "files/help_text.h"
 
@@ -46,7 +46,7 @@ QRectF druckflaeche(const QPrinter& drucker) { return QRectF(0, 0, drucker.width
 
 Druck melden(const std::optional<std::string>& fehler, QWidget* eltern) {
   if (!fehler) return Druck::gedruckt;
-  QMessageBox::warning(eltern, QStringLiteral("Drucken"), aus_utf8(*fehler));
+  warnung(eltern, QStringLiteral("Drucken"), aus_utf8(*fehler));
   return Druck::fehler;
 }
 

@@ -86,8 +86,11 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
 
   listen_ = new QLabel(this);
   listen_->setObjectName(QStringLiteral("listen_zusammenfassung"));
+  // Messages quote file names and contents: shown as they are, never as HTML.
+  listen_->setTextFormat(Qt::PlainText);
   meldungen_ = new QLabel(this);
   meldungen_->setObjectName(QStringLiteral("listen_meldungen"));
+  meldungen_->setTextFormat(Qt::PlainText);
   meldungen_->setWordWrap(true);
   fortschritt_ = new QProgressBar(this);
   fortschritt_->setObjectName(QStringLiteral("listen_fortschritt"));
@@ -95,6 +98,7 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
   fortschritt_->setFormat(QStringLiteral("Wortschatz wird aufgebaut … %p %"));
   hinweis_ = new QLabel(this);
   hinweis_->setObjectName(QStringLiteral("vorschlaege_hinweis"));
+  hinweis_->setTextFormat(Qt::PlainText);
   hinweis_->setWordWrap(true);
 
   nach_punkten_ = new QCheckBox(QStringLiteral("Nach Punkten ordnen (statt nach Gleichwert)"), this);
@@ -167,6 +171,10 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
   zustand_zeigen();
 }
 
+ZugvorschlaegeFenster::~ZugvorschlaegeFenster() {
+  if (abbrechen_) *abbrechen_ = true;
+}
+
 void ZugvorschlaegeFenster::oeffnen() {
   if (!platziert_ && parentWidget() != nullptr) {
     // Beside the main window where the screen has room, else at the screen's right edge over the result list, so
@@ -204,9 +212,9 @@ void ZugvorschlaegeFenster::brett_geaendert() {
 }
 
 void ZugvorschlaegeFenster::starten(Auftrag a) {
-  // Without words, before the first move counts or without tiles there is nothing to compute.
+  // Without words, before the first move counts, without tiles or with too many there is nothing to compute.
   const bool rechnen = a.wortschatz && a.wortschatz->graph.woerter() > 0 && !a.stellung.bank.empty() &&
-                       !finder::erstzug_hinweis(a.stellung);
+                       !finder::hinweis_ohne_zuege(a.stellung);
   if (!rechnen) {
     gezeigt_ = std::move(a);
     zeigen({});
@@ -214,10 +222,11 @@ void ZugvorschlaegeFenster::starten(Auftrag a) {
   }
   laufend_ = std::move(a);
   geduld_->start();
-  wache_->setFuture(QtConcurrent::run([auftrag = *laufend_] {
+  abbrechen_ = std::make_shared<std::atomic<bool>>(false);
+  wache_->setFuture(QtConcurrent::run([auftrag = *laufend_, abbrechen = abbrechen_] {
     return equity::bewertete_vorschlaege(auftrag.wortschatz->graph, auftrag.stellung, auftrag.werte.get(),
                                          auftrag.werte ? equity::Ordnung::gleichwert : equity::Ordnung::punkte,
-                                         static_cast<std::size_t>(auftrag.anzahl));
+                                         static_cast<std::size_t>(auftrag.anzahl), abbrechen.get());
   }));
 }
 
@@ -284,7 +293,7 @@ void ZugvorschlaegeFenster::zustand_zeigen() {
     hinweis = dienst_.baut() ? "Die Vorschläge folgen, sobald die Wortlisten gelesen sind." : "";
   } else if (auftrag->wortschatz->graph.woerter() == 0) {
     hinweis = "Keine Wortliste enthält ein brauchbares Wort; ohne Wörter gibt es keine Vorschläge.";
-  } else if (const auto erstzug = finder::erstzug_hinweis(auftrag->stellung)) {
+  } else if (const auto erstzug = finder::hinweis_ohne_zuege(auftrag->stellung)) {
     hinweis = *erstzug;
   } else if (auftrag->stellung.bank.empty()) {
     hinweis = "Auf dem Bänkchen liegen keine Steine.";

@@ -8,6 +8,7 @@
 // window's own command. Not modal.
 
 #include <QWidget>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +41,8 @@ class ZugvorschlaegeFenster : public QWidget {
   ZugvorschlaegeFenster(const Spielstand& st, FinderDienst& dienst,
                         std::function<void(const std::vector<ZuLegen>&)> legen, std::function<void()> uebernehmen,
                         QWidget* eltern = nullptr);
+  // Stops a computation still running, so closing the program need not wait for it.
+  ~ZugvorschlaegeFenster() override;
 
   // Shows the window in front of the others.
   void oeffnen();
@@ -91,6 +94,7 @@ class ZugvorschlaegeFenster : public QWidget {
   QPushButton* legen_knopf_;
   QTimer* geduld_;
   QFutureWatcher<std::vector<equity::Bewertet>>* wache_;
+  std::shared_ptr<std::atomic<bool>> abbrechen_;  // of the computation running
 };
 
 }  // namespace kw::ui

@@ -6,13 +6,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
+#include "board/qt_dialogs.h"
 #include "board/texts.h"
 #include "files/file_panel.h"
 #include "files/proposal_count.h"
@@ -47,12 +48,15 @@ WortlistenAbschnitt::WortlistenAbschnitt(FinderDienst& dienst, QWidget* eltern)
   spalte->addWidget(erklaerung);
   zusammenfassung_ = new QLabel(this);
   zusammenfassung_->setObjectName(QStringLiteral("listen_zusammenfassung"));
+  // List names and messages quote file names and contents: shown as they are, never as HTML.
+  zusammenfassung_->setTextFormat(Qt::PlainText);
   spalte->addWidget(zusammenfassung_);
   liste_ = new QListWidget(this);
   liste_->setObjectName(QStringLiteral("aktive_listen"));
   spalte->addWidget(liste_, 1);
   meldungen_ = new QLabel(this);
   meldungen_->setObjectName(QStringLiteral("listen_meldungen"));
+  meldungen_->setTextFormat(Qt::PlainText);
   meldungen_->setWordWrap(true);
   spalte->addWidget(meldungen_);
 
@@ -114,7 +118,7 @@ void WortlistenAbschnitt::entfernen() {
 }
 
 void WortlistenAbschnitt::fehler(const std::optional<std::string>& meldung) {
-  if (meldung) QMessageBox::warning(this, QStringLiteral("Wortlisten"), aus_utf8(*meldung));
+  if (meldung) warnung(this, QStringLiteral("Wortlisten"), aus_utf8(*meldung));
 }
 
 void WortlistenAbschnitt::zeigen() {
@@ -129,17 +133,18 @@ void WortlistenAbschnitt::zeigen() {
   const int gewaehlt = liste_->currentRow();
   QStringList zeilen;
   const QLocale deutsch(QLocale::German);
+  std::map<std::filesystem::path, const finder::Listenbericht*> berichte;
+  if (wortschatz) {
+    for (const auto& l : wortschatz->bericht.listen) berichte.emplace(l.datei, &l);
+  }
   for (const auto& q : dienst_.quellen()) {
     QString zeile = qpfad(q.datei) + QStringLiteral("  (") + aus_utf8(art_text(q.art));
-    if (wortschatz) {
-      for (const auto& l : wortschatz->bericht.listen) {
-        if (l.datei != q.datei) continue;
-        if (l.gelesen) {
-          zeile += QStringLiteral(", %1 Wörter").arg(deutsch.toString(static_cast<qulonglong>(l.woerter)));
-        } else {
-          zeile += q.art == finder::Quellenart::eigene ? QStringLiteral(", noch nicht angelegt")
-                                                       : QStringLiteral(", nicht gelesen");
-        }
+    if (const auto it = berichte.find(q.datei); it != berichte.end()) {
+      if (it->second->gelesen) {
+        zeile += QStringLiteral(", %1 Wörter").arg(deutsch.toString(static_cast<qulonglong>(it->second->woerter)));
+      } else {
+        zeile += q.art == finder::Quellenart::eigene ? QStringLiteral(", noch nicht angelegt")
+                                                     : QStringLiteral(", nicht gelesen");
       }
     }
     zeilen << zeile + QLatin1Char(')');
