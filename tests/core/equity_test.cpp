@@ -129,7 +129,7 @@ TEST_F(Gleichwert, PunkteBleibenUndDerGleichwertIstPunktePlusRest) {
         continue;
       }
       if (anteil > 0 && b.v.rest.size() <= 6) {
-        EXPECT_EQ(b.gleichwert, b.v.punkte + wert(w, rest_utf8(b.v.rest)) * anteil);
+        EXPECT_EQ(b.gleichwert, static_cast<double>(b.v.punkte) + wert(w, rest_utf8(b.v.rest)) * anteil);
       }
       gelegt.push_back(b.v);
       ++geprueft;
@@ -202,9 +202,9 @@ TEST(GleichwertSpielende, AusgehenGewinntDieSteineDesGegners) {
   const auto b = equity::bewertete_vorschlaege(*wort, finder::stellung_aus(st), &w, equity::Ordnung::gleichwert, 0);
   ASSERT_EQ(b.size(), 2u);
   EXPECT_EQ(b[0].v.wort, "HAUSER");
-  EXPECT_EQ(b[0].gleichwert, b[0].v.punkte + 2.0 * gegner);
+  EXPECT_EQ(b[0].gleichwert, static_cast<double>(b[0].v.punkte) + 2.0 * gegner);
   EXPECT_EQ(b[1].v.wort, "HAUSE");
-  EXPECT_EQ(b[1].gleichwert, b[1].v.punkte - 1.0);  // R kept
+  EXPECT_EQ(b[1].gleichwert, static_cast<double>(b[1].v.punkte) - 1.0);  // R kept
 }
 
 }  // namespace

@@ -168,7 +168,8 @@ TEST_F(Zugvorschlaege, ZeigtDieBestenZuegeZuerst) {
   nach_punkten->click();
   ASSERT_TRUE(QTest::qWaitFor([&] { return z->aktuell() && z->vorschlaege() == erwartet(); }, kWarten));
   EXPECT_EQ(zeilen(spiele / "vorschlaege.ini"), (std::vector<std::string>{"20", "ordnung=punkte"}));
-  const auto nach_punkten_soll = finder::vorschlaege(f->finder().wortschatz()->graph, finder::stellung_aus(f->stand()), 20);
+  const auto nach_punkten_soll =
+      finder::vorschlaege(f->finder().wortschatz()->graph, finder::stellung_aus(f->stand()), 20);
   ASSERT_EQ(z->vorschlaege().size(), nach_punkten_soll.size());
   for (std::size_t i = 0; i < nach_punkten_soll.size(); ++i) EXPECT_EQ(z->vorschlaege()[i].v, nach_punkten_soll[i]);
   nach_punkten->click();

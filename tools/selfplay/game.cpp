@@ -99,7 +99,8 @@ void Partie::legen(int wer, const finder::Zug& z) {
     const auto code = z.steine[static_cast<std::size_t>(j++)];
     const bool blanko = (code & finder::Zug::kBlankoBit) != 0;
     const int k = code & ~finder::Zug::kBlankoBit;
-    brett_[static_cast<std::size_t>(z.start + i * schritt)] = blanko ? finder::klein_buchstabe(k) : finder::gross_buchstabe(k);
+    brett_[static_cast<std::size_t>(z.start + i * schritt)] =
+        blanko ? finder::klein_buchstabe(k) : finder::gross_buchstabe(k);
     b.erase(std::find(b.begin(), b.end(), blanko ? '_' : finder::gross_buchstabe(k)));
   }
   ziehen(wer);

@@ -29,7 +29,7 @@ struct Beobachtung {
 };
 
 struct Ergebnis {
-  std::array<int, 2> punkte{};  // final scores of seat 0 (moves first) and seat 1
+  std::array<Punkte, 2> punkte{};  // final scores of seat 0 (moves first) and seat 1
   int zuege = 0;
 };
 

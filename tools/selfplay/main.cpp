@@ -100,7 +100,9 @@ std::optional<std::string> lesen(int argc, char** argv, Aufruf& a) {
     }
     if (!gut) return "„" + std::string(wert) + "“ passt nicht zu " + std::string(arg);
   }
-  if (a.befehl == "lernen" && (a.aus.empty() || !a.namen.empty())) return "lernen braucht --aus TABELLE und sonst nichts";
+  if (a.befehl == "lernen" && (a.aus.empty() || !a.namen.empty())) {
+    return "lernen braucht --aus TABELLE und sonst nichts";
+  }
   if (a.befehl == "vergleich" && a.namen.size() != 2) return "vergleich braucht zwei Rangfolgen";
   if (a.stand.empty() && !a.aus.empty()) a.stand = a.aus.string() + ".stand";
   return std::nullopt;
@@ -110,7 +112,8 @@ std::optional<std::string> lesen(int argc, char** argv, Aufruf& a) {
 std::optional<std::optional<equity::Restwerte>> rangfolge(const std::string& name, std::string& fehler) {
   if (name == "punkte") return std::optional<equity::Restwerte>{};
   if (name == "handregel") return std::optional<equity::Restwerte>{equity::handregel()};
-  const std::filesystem::path datei = name == "gleichwert" ? equity::restwerte_datei_finden() : std::filesystem::path(name);
+  const std::filesystem::path datei =
+      name == "gleichwert" ? equity::restwerte_datei_finden() : std::filesystem::path(name);
   if (datei.empty()) {
     fehler = "Die Restwert-Tabelle des Programms wurde nicht gefunden.";
     return std::nullopt;

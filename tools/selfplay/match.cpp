@@ -14,7 +14,7 @@ namespace {
 
 struct Paar {
   bool gespielt = false;
-  std::array<int, 2> differenz{};  // first minus second, in each of the two games
+  std::array<Punkte, 2> differenz{};  // first minus second, in each of the two games
 };
 
 Vergleichsergebnis auswerten(const std::vector<Paar>& paare) {
@@ -24,10 +24,10 @@ Vergleichsergebnis auswerten(const std::vector<Paar>& paare) {
     if (!p.gespielt) continue;
     ++e.paare;
     double wert = 0;
-    for (const int d : p.differenz) {
+    for (const Punkte d : p.differenz) {
       wert += d > 0 ? 0.5 : (d == 0 ? 0.25 : 0.0);
       (d > 0 ? e.siege : (d == 0 ? e.remis : e.niederlagen)) += 1;
-      mehr += d;
+      mehr += static_cast<double>(d);
     }
     summe += wert;
     quadrate += wert * wert;

@@ -113,7 +113,8 @@ double Restwerte::wert(const Rest& r) const {
 }
 
 double Restwerte::einzeln(int art, int anzahl) const {
-  return w_[static_cast<std::size_t>(aufbau().einzeln[static_cast<std::size_t>(art)][static_cast<std::size_t>(anzahl)])];
+  const auto nr = aufbau().einzeln[static_cast<std::size_t>(art)][static_cast<std::size_t>(anzahl)];
+  return w_[static_cast<std::size_t>(nr)];
 }
 
 double Restwerte::paar(int kleinere_art, int groessere_art) const {
@@ -209,7 +210,8 @@ Restwerte handregel() {
   }
   for (int v = 0; v <= kLaengsterRest; ++v) {
     for (int k = 0; v + k <= kLaengsterRest; ++k) {
-      setze(a.vokale[static_cast<std::size_t>(v)][static_cast<std::size_t>(k)], -2.0 * std::max(0, std::abs(v - k) - 1));
+      const double schief = -2.0 * std::max(0, std::abs(v - k) - 1);
+      setze(a.vokale[static_cast<std::size_t>(v)][static_cast<std::size_t>(k)], schief);
     }
   }
   Restwerte r(std::move(w));

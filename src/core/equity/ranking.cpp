@@ -78,7 +78,9 @@ Bewerter::Bewerter(const finder::Stellung& s, const Restwerte* werte) {
         const int art = arten_[folge[r]];
         if (art != kBlanko) (ist_vokal(art) ? vokale : konsonanten) += bleibt;
       }
-      if (vokale + konsonanten > 0) summe += balance[static_cast<std::size_t>(vokale)][static_cast<std::size_t>(konsonanten)];
+      if (vokale + konsonanten > 0) {
+        summe += balance[static_cast<std::size_t>(vokale)][static_cast<std::size_t>(konsonanten)];
+      }
       z = summe * std::min(1.0, ziehbar / 7.0);
     }
     zuschlag_[i] = z;
@@ -89,7 +91,8 @@ double Bewerter::zuschlag_bei_rest(const std::string& rest) const {
   std::size_t i = 0;
   for (std::size_t j = 0; j < arten_.size(); ++j) {
     const auto bleibt = std::count_if(rest.begin(), rest.end(), [&](char c) { return art_von(c) == arten_[j]; });
-    i += schritt_[static_cast<std::size_t>(arten_[j])] * static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, auf_bank_[j] - bleibt));
+    const auto genutzt = std::max<std::ptrdiff_t>(0, auf_bank_[j] - bleibt);
+    i += schritt_[static_cast<std::size_t>(arten_[j])] * static_cast<std::size_t>(genutzt);
   }
   return i < zuschlag_.size() ? zuschlag_[i] : 0.0;
 }
@@ -138,7 +141,7 @@ std::vector<Bewertet> bewertete_vorschlaege(const finder::Wortgraph& g, const fi
   std::vector<Bewertet> ergebnis;
   if (ordnung == Ordnung::punkte) {
     for (auto& v : finder::vorschlaege(g, s, anzahl, abbrechen)) {
-      const double gw = v.punkte + bewerter.zuschlag_bei_rest(v.rest);
+      const double gw = static_cast<double>(v.punkte) + bewerter.zuschlag_bei_rest(v.rest);
       ergebnis.push_back({std::move(v), gw, {}});
     }
     return ergebnis;
@@ -170,7 +173,9 @@ std::vector<Bewertet> bewertete_vorschlaege(const finder::Wortgraph& g, const fi
   auto besser = [](const Bewertet& a, const Bewertet& b) {
     if (a.gleichwert != b.gleichwert) return a.gleichwert > b.gleichwert;
     if (a.ist_tausch() != b.ist_tausch()) return !a.ist_tausch();
-    if (a.ist_tausch()) return a.tausch.size() < b.tausch.size() || (a.tausch.size() == b.tausch.size() && a.tausch < b.tausch);
+    if (a.ist_tausch()) {
+      return a.tausch.size() != b.tausch.size() ? a.tausch.size() < b.tausch.size() : a.tausch < b.tausch;
+    }
     return finder::besser(a.v, b.v);
   };
   std::sort(ergebnis.begin(), ergebnis.end(), besser);

@@ -40,7 +40,7 @@ class Bewerter {
     }
     return zuschlag_[i];
   }
-  double gleichwert(const finder::Zug& z) const { return z.punkte + zuschlag(z); }
+  double gleichwert(const finder::Zug& z) const { return static_cast<double>(z.punkte) + zuschlag(z); }
   // The same for a move given by the tiles it keeps (rack order, '_' a blank).
   double zuschlag_bei_rest(const std::string& rest) const;
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the move finder needs while the program runs: the vocabulary of the active word lists, built on a worker
 // thread so the window stays usable (the cache in the Spiele directory makes later starts quick), the further lists
-// the player added, how many proposals are shown and in which order, and the leave values they are ranked by. The vocabulary in use stays until a new one is ready; when a
-// list changes on disk (the player saved mein_wörterbuch.txt) or in the options, it is built again.
+// the player added, how many proposals are shown and in which order, and the leave values they are ranked by. The
+// vocabulary in use stays until a new one is ready; when a list changes on disk (the player saved
+// mein_wörterbuch.txt) or in the options, it is built again.
 
 #include <QObject>
 #include <filesystem>

@@ -268,7 +268,8 @@ void ZugvorschlaegeFenster::zeigen(std::vector<equity::Bewertet> v) {
     tabelle_->setItem(z, 3, zelle(aus_utf8(equity::gleichwert_text(b.gleichwert)), Qt::AlignRight | Qt::AlignVCenter));
     tabelle_->setItem(z, 4, zelle(aus_utf8(finder::rest_utf8(p))));
     if (b.ist_tausch()) {
-      for (int s = 0; s < tabelle_->columnCount(); ++s) tabelle_->item(z, s)->setToolTip(aus_utf8(tausch_erklaerung(b)));
+      const QString erklaerung = aus_utf8(tausch_erklaerung(b));
+      for (int s = 0; s < tabelle_->columnCount(); ++s) tabelle_->item(z, s)->setToolTip(erklaerung);
     }
     if (bisher && b == *bisher) wahl = z;
   }
