@@ -16,6 +16,7 @@
 #include <fstream>
 
 #include "board/bag_rack.h"
+#include "engine/cp1252.h"
 #include "equity/ranking.h"
 #include "fake_dialogs.h"
 #include "window_helpers.h"
@@ -295,7 +296,7 @@ TEST_F(Zugvorschlaege, TauschWirdVorgeschlagenAberNichtGelegt) {
   auto& st = f->stand();
   saeckchen_umschalten(st, d);
   for (const char* c : {"Ä", "Ö", "Y", "Q", "V", "X", "C"}) {
-    const char buchstabe = cp(c)[0];
+    const char buchstabe = cp1252::aus_utf8(c)->front();
     for (int i = 1; i <= kSteine; ++i) {
       const Platz& p = st.s[static_cast<std::size_t>(i)];
       if (p.hat_bild() && p.satz.buchstabe() == buchstabe) {
