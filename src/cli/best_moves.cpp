@@ -1,16 +1,17 @@
 #include "best_moves.h"
 
+#include <algorithm>
 #include <charconv>
-#include <optional>
-#include <variant>
-#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <ostream>
 #include <string_view>
 #include <system_error>
+#include <variant>
 
-#include "state/game_state.h"
+#include "commands/start.h"
 #include "files/game_file.h"
+#include "state/game_state.h"
 #include "finder/generator.h"
 #include "finder/snapshot.h"
 #include "finder/vocabulary.h"
@@ -32,25 +33,18 @@ constexpr std::string_view kErklaerung =
     "                      /usr/share/dict/ngerman und die in den Optionen hinzugefügten\n"
     "  --anzahl N          die besten N Züge zeigen (Vorgabe 20; 0: alle)\n"
     "  --nach punkte       nach Punkten ordnen, ohne Gleichwert (Vorgabe: --nach gleichwert)\n"
+    "  --                  beendet die Optionen; was folgt, ist die Spieldatei, auch wenn ihr Name mit „-“\n"
+    "                      beginnt (kachelwort-rechner --zuege -- -spiel.txt)\n"
     "\n"
+    "Gibt es keinen Zug (leeres Bänkchen, kein passendes Wort), sagt das eine Zeile.\n"
     "Rückgabewert: 0, wenn alles gelesen wurde; 1, wenn die Spieldatei oder eine Wortliste nicht gelesen werden\n"
     "konnte oder eine Wortliste kein brauchbares Wort enthält; 2 bei falschem Aufruf.\n";
 
-// The window's Spiele directory, as it chooses it, but only when it is there: a query creates nothing.
-std::filesystem::path vorhandenes_spiele_verzeichnis() {
+// The directory this program lies in, where a portable installation keeps its Spiele.
+std::filesystem::path programmverzeichnis() {
   std::error_code ec;
   const auto programm = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec && std::filesystem::is_directory(programm.parent_path() / "Spiele", ec))
-    return programm.parent_path() / "Spiele";
-  std::filesystem::path daten;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-    daten = xdg;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    daten = std::filesystem::path(home) / ".local" / "share";
-  }
-  const auto spiele = daten / "Kachelwort" / "Spiele";
-  if (!daten.empty() && std::filesystem::is_directory(spiele, ec)) return spiele;
-  return {};
+  return ec ? std::filesystem::path() : programm.parent_path();
 }
 
 }  // namespace
@@ -93,6 +87,10 @@ int zuege_zeigen(const Zugsuche& suche, std::ostream& aus, std::ostream& fehler)
     fehler << "kachelwort-rechner: Keine Wortliste enthält ein brauchbares Wort; es gibt keine Vorschläge.\n";
     return 1;
   }
+  if (stellung.bank.empty()) {
+    fehler << "kachelwort-rechner: Das Bänkchen ist leer; ohne Steine gibt es keinen Zug.\n";
+    return status;
+  }
   if (const auto hinweis = finder::hinweis_ohne_zuege(stellung)) {
     fehler << "kachelwort-rechner: " << *hinweis << '\n';
     return status;
@@ -110,65 +108,82 @@ int zuege_zeigen(const Zugsuche& suche, std::ostream& aus, std::ostream& fehler)
       nach = equity::Ordnung::punkte;
     }
   }
-  if (nach == equity::Ordnung::punkte) {
-    for (const auto& v : finder::vorschlaege(bereit.wortschatz->graph, stellung, suche.anzahl)) {
-      aus << finder::position_text(v) << ' ' << finder::wort_utf8(v) << ' ' << v.punkte << '\n';
-    }
-    return status;
+  const auto gefunden = equity::bewertete_vorschlaege(bereit.wortschatz->graph, stellung, werte ? &*werte : nullptr,
+                                                      nach, suche.anzahl);
+  if (std::none_of(gefunden.begin(), gefunden.end(), [](const auto& b) { return !b.ist_tausch(); })) {
+    fehler << "kachelwort-rechner: Mit diesen Steinen lässt sich auf diesem Brett kein Wort aus den Wortlisten "
+              "legen.\n";
   }
-  for (const auto& b : equity::bewertete_vorschlaege(bereit.wortschatz->graph, stellung, &*werte, nach, suche.anzahl)) {
+  for (const auto& b : gefunden) {
     if (b.ist_tausch()) {
       aus << "Tausch " << b.tausch.size() << ' ' << equity::tausch_steine(b);
     } else {
       aus << finder::position_text(b.v) << ' ' << finder::wort_utf8(b.v);
     }
-    aus << ' ' << b.v.punkte << ' ' << equity::gleichwert_text(b.gleichwert) << '\n';
+    aus << ' ' << b.v.punkte;
+    if (nach == equity::Ordnung::gleichwert) aus << ' ' << equity::gleichwert_text(b.gleichwert);
+    aus << '\n';
   }
   return status;
 }
 
 int zuege_befehl(int argc, char** argv) {
   Zugsuche suche;
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "-h" || std::string_view(argv[i]) == "--help") {
-      std::cout << kAufruf << kErklaerung;
-      return 0;
-    }
-  }
   std::string fehler;
+  bool nur_dateien = false;
+  // A value never looks like an option: "--liste --help" lacks its list. A file whose name starts with "-" comes
+  // after "--" or as "./-name"; a negative number is still a value, for --anzahl to refuse.
+  const auto ist_wert = [&](int k) {
+    const std::string_view a = argv[k];
+    return !a.starts_with('-') || a == "-" || (a.size() > 1 && a[1] >= '0' && a[1] <= '9');
+  };
+  const auto wert = [&](int& i, std::string_view option) -> std::optional<std::string> {
+    if (i + 1 < argc && ist_wert(i + 1)) return argv[++i];
+    fehler = "„" + std::string(option) + "“ braucht einen Wert";
+    return std::nullopt;
+  };
   for (int i = 1; i < argc && fehler.empty(); ++i) {
     const std::string_view arg = argv[i];
-    const bool mit_wert = arg == "--zuege" || arg == "--liste" || arg == "--anzahl" || arg == "--nach";
-    if (mit_wert && i + 1 >= argc) {
-      fehler = "„" + std::string(arg) + "“ braucht einen Wert";
-    } else if (mit_wert && arg == "--zuege") {
-      if (!suche.datei.empty()) fehler = "--zuege nimmt genau eine Spieldatei";
-      suche.datei = argv[++i];
-    } else if (mit_wert && arg == "--liste") {
-      suche.listen.emplace_back(argv[++i]);
-    } else if (mit_wert && arg == "--nach") {
-      const std::string_view wert = argv[++i];
-      if (wert == "gleichwert" || wert == "punkte") {
-        suche.nach = wert == "punkte" ? equity::Ordnung::punkte : equity::Ordnung::gleichwert;
-      } else {
-        fehler = "--nach erwartet „gleichwert“ oder „punkte“, nicht „" + std::string(wert) + "“";
+    if (!nur_dateien && arg == "--") {
+      nur_dateien = true;
+    } else if (!nur_dateien && (arg == "-h" || arg == "--help")) {
+      std::cout << kAufruf << kErklaerung;
+      return 0;
+    } else if (!nur_dateien && arg == "--zuege") {
+      // The game file may follow at once or after "--".
+      if (i + 1 < argc && ist_wert(i + 1)) {
+        if (!suche.datei.empty()) fehler = "--zuege nimmt genau eine Spieldatei";
+        suche.datei = argv[++i];
       }
-    } else if (mit_wert) {
-      const std::string_view wert = argv[++i];
-      const auto [rest, ec] = std::from_chars(wert.data(), wert.data() + wert.size(), suche.anzahl);
-      if (ec != std::errc() || rest != wert.data() + wert.size()) {
-        fehler = "--anzahl erwartet eine Zahl ab 0, nicht „" + std::string(wert) + "“";
+    } else if (!nur_dateien && arg == "--liste") {
+      if (const auto liste = wert(i, arg)) suche.listen.emplace_back(*liste);
+    } else if (!nur_dateien && arg == "--nach") {
+      if (const auto ordnung = wert(i, arg)) {
+        if (*ordnung == "gleichwert" || *ordnung == "punkte") {
+          suche.nach = *ordnung == "punkte" ? equity::Ordnung::punkte : equity::Ordnung::gleichwert;
+        } else {
+          fehler = "--nach erwartet „gleichwert“ oder „punkte“, nicht „" + *ordnung + "“";
+        }
       }
+    } else if (!nur_dateien && arg == "--anzahl") {
+      if (const auto zahl = wert(i, arg)) {
+        const auto [rest, ec] = std::from_chars(zahl->data(), zahl->data() + zahl->size(), suche.anzahl);
+        if (ec != std::errc() || rest != zahl->data() + zahl->size()) {
+          fehler = "--anzahl erwartet eine Zahl ab 0, nicht „" + *zahl + "“";
+        }
+      }
+    } else if ((nur_dateien || !arg.starts_with('-') || arg == "-") && suche.datei.empty()) {
+      suche.datei = arg;
     } else {
       fehler = "unerwartetes Argument „" + std::string(arg) + "“";
     }
   }
-  if (fehler.empty() && suche.datei.empty()) fehler = "keine Spieldatei angegeben";
+  if (fehler.empty() && suche.datei.empty()) fehler = "„--zuege“ braucht einen Wert";
   if (!fehler.empty()) {
     std::cerr << "kachelwort-rechner: " << fehler << '\n' << kAufruf;
     return 2;
   }
-  suche.spiele = vorhandenes_spiele_verzeichnis();
+  suche.spiele = datenorte_des_programms(programmverzeichnis(), Anlegen::nein).spiele;
   const int status = zuege_zeigen(suche, std::cout, std::cerr);
   std::cout.flush();
   return status;

@@ -121,8 +121,9 @@ int main(int argc, char** argv) {
   try {
     // Checking a recorded game is a command of its own with its own output.
     if (argc >= 2 && std::string_view(argv[1]) == "--gcg") return kw::cli::gcg_befehl(argc - 2, argv + 2);
-    // Move proposals too; their options may come in any order.
-    if (std::find(argv + 1, argv + argc, std::string_view("--zuege")) != argv + argc) {
+    // Move proposals too; their options may come in any order, but not after "--", which ends the options.
+    char** optionen_ende = std::find(argv + 1, argv + argc, std::string_view("--"));
+    if (std::find(argv + 1, optionen_ende, std::string_view("--zuege")) != optionen_ende) {
       return kw::cli::zuege_befehl(argc, argv);
     }
     const auto aufruf = argumente_lesen(argc, argv);

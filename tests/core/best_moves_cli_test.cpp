@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <utility>
 #include <variant>
 
 #include "engine/cp1252.h"
@@ -98,6 +100,10 @@ TEST_F(Zugvorschlaege, FehlerUndAufrufe) {
       {"--zuege " + spiel + " --nach wert", 2, "--nach erwartet „gleichwert“ oder „punkte“"},
       {"--zuege " + spiel + " " + spiel, 2, "unerwartetes Argument"},
       {"--zuege --help", 0, "--anzahl N"},
+      // A value never looks like an option.
+      {"--zuege " + spiel + " --liste --help", 2, "„--liste“ braucht einen Wert"},
+      {"--zuege --liste " + pfad("liste.txt").string(), 2, "„--zuege“ braucht einen Wert"},
+      {"--zuege " + spiel + liste + " -- " + spiel, 2, "unerwartetes Argument"},
   };
   for (const auto& f : faelle) {
     const auto lauf = starte(f.argumente);
@@ -126,6 +132,32 @@ TEST_F(Zugvorschlaege, ErsterZugMitWenigerAlsSiebenSteinen) {
   EXPECT_EQ(lauf.status, 0);
   EXPECT_NE(lauf.ausgabe.find("Der erste Zug zählt erst, wenn genau sieben Steine"), std::string::npos) << lauf.ausgabe;
   EXPECT_EQ(lauf.ausgabe.find("waagrecht"), std::string::npos) << lauf.ausgabe;
+}
+
+TEST_F(Zugvorschlaege, OptionsendeUndOhneZugEineZeile) {
+  // After "--" the game file may look like an option; before it, "--zuege" is the option, after it a file name.
+  std::filesystem::copy_file(std::string(KW_TESTDATEN) + "/laufendes_spiel.txt", pfad("--zuege"));
+  const std::string liste = " --liste " + pfad("liste.txt").string();
+  const auto mit = starte(liste + " --anzahl 1 --zuege -- --zuege", dir_);
+  EXPECT_EQ(mit.status, 0) << mit.ausgabe;
+  EXPECT_EQ(std::count(mit.ausgabe.begin(), mit.ausgabe.end(), '\n'), 1) << mit.ausgabe;
+  const auto datei = starte("-- --zuege", dir_);
+  EXPECT_EQ(datei.status, 0) << datei.ausgabe;
+  EXPECT_TRUE(datei.ausgabe.starts_with("--zuege: lage=")) << datei.ausgabe;
+
+  // No move: a German line says why, and the call still succeeds.
+  schreibe(pfad("haus.txt"), "HAUS\n");
+  Spielstand leer;
+  ASSERT_FALSE(spielstand_schreiben(leer, pfad("leer.txt")));
+  Spielstand ohne_h;
+  test::auf_die_bank(ohne_h, "EEEEEEE");
+  ASSERT_FALSE(spielstand_schreiben(ohne_h, pfad("ohne_h.txt")));
+  for (const auto& [spiel, meldung] : {std::pair{"leer.txt", "Das Bänkchen ist leer"},
+                                       std::pair{"ohne_h.txt", "kein Wort aus den Wortlisten legen"}}) {
+    const auto lauf = starte("--zuege " + pfad(spiel).string() + " --liste " + pfad("haus.txt").string());
+    EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
+    EXPECT_NE(lauf.ausgabe.find(meldung), std::string::npos) << lauf.ausgabe;
+  }
 }
 
 }  // namespace

@@ -218,13 +218,16 @@ TEST_F(Sitzung, LadenImPanelBeginntDenVerlaufNeu) {
 
   st.brett_gesichert = true;
   ladepanel_oeffnen(st, dialoge, woerterbuch);
+  Danach danach = Danach::beenden;
   datei_geklickt(st.dateien, kLadepanel, "fehlt.txt");
-  EXPECT_EQ(los([&] { return panel_ausfuehren(st, dialoge, marke, kLadepanel); }), Verlaufswirkung::keine);
+  EXPECT_EQ(los([&] { return panel_ausfuehren(st, dialoge, marke, kLadepanel, danach); }), Verlaufswirkung::keine);
   EXPECT_TRUE(schritte.verlauf().kann_rueckgaengig());
+  EXPECT_EQ(danach, Danach::nichts);
 
-  datei_geklickt(st.dateien, kLadepanel, "partie.txt");
+  // A double click on the file loads it.
   marke.sichtbar = true;
-  EXPECT_EQ(los([&] { return panel_ausfuehren(st, dialoge, marke, kLadepanel); }), Verlaufswirkung::neubeginn);
+  EXPECT_EQ(los([&] { return panel_doppelklick(st, dialoge, marke, kLadepanel, "partie.txt", danach); }),
+            Verlaufswirkung::neubeginn);
   EXPECT_TRUE(liegt("H9"));
   EXPECT_FALSE(marke.sichtbar);
   EXPECT_FALSE(schritte.verlauf().kann_rueckgaengig());
@@ -323,6 +326,67 @@ TEST_F(Import, JaZumSichernOeffnetDasSpeicherpanelUndFragtNichtsWeiter) {
   EXPECT_EQ(importieren(), Verlaufswirkung::keine);
   EXPECT_TRUE(ablauf.empty());
   EXPECT_TRUE(st.dateien.panel[kSpeicherpanel].sichtbar);
+}
+
+// Every command that would discard an unsaved board: "Abbrechen" leaves everything as it was; "Ja" opens the save
+// panel, and once it has written the game (a double click on a file there, with the overwrite question), the
+// command goes on.
+TEST_F(Sitzung, SicherungsfrageMitAbbrechenUndDanachWeiter) {
+  const struct {
+    const char* fall;
+    Danach danach;
+    std::function<void()> befehl;
+  } faelle[] = {
+      {"Neues Spiel", Danach::neues_spiel, [&] { neues_spiel(st, dialoge, marke); }},
+      {"Spielstand laden", Danach::laden, [&] { ladepanel_oeffnen(st, dialoge, woerterbuch); }},
+      {"Ende", Danach::beenden, [&] { Command7_Click(st, dialoge); }},
+      {"Partie importieren", Danach::importieren, [&] {
+         gcg_importieren(st, dialoge, marke, {[] { return std::nullopt; }, [](const gcg::Partie&) { return 0; }});
+       }},
+  };
+  std::ofstream(pfad("alt.txt")) << "alt";
+  zug_liegt();
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    st.brett_gesichert = false;
+    dialoge.fragen.clear();
+    const Spielstand vorher = st;
+    dialoge.abbrueche = 1;
+    f.befehl();
+    ASSERT_EQ(dialoge.fragen.size(), 1u);
+    EXPECT_EQ(dialoge.fragen[0].text, kSichernFrage);
+    EXPECT_EQ(dialoge.fragen[0].titel, kACHTUNG);
+    EXPECT_TRUE(dialoge.fragen[0].mit_abbruch);
+    EXPECT_FALSE(st.brett_gesichert);
+    EXPECT_EQ(st.gelegt, vorher.gelegt);
+    EXPECT_FALSE(st.dateien.panel[kSpeicherpanel].sichtbar);
+    EXPECT_FALSE(st.dateien.panel[kLadepanel].sichtbar);
+
+    dialoge.antworten = {true};
+    f.befehl();
+    EXPECT_TRUE(st.dateien.panel[kSpeicherpanel].sichtbar);
+    EXPECT_TRUE(liegt("H8"));
+    dialoge.antworten = {true};  // overwrite alt.txt
+    Danach danach = Danach::nichts;
+    los([&] { return panel_doppelklick(st, dialoge, marke, kSpeicherpanel, "alt.txt", danach); });
+    EXPECT_EQ(dialoge.fragen.back().text, "die Datei exisiert schon, soll sie überschrieben werden");
+    EXPECT_EQ(danach, f.danach);
+    EXPECT_FALSE(st.dateien.panel[kSpeicherpanel].sichtbar);
+    Spielstand zurueck;
+    EXPECT_EQ(laden_Click(zurueck, pfad("alt.txt"), "alt").art, Laden::Art::geladen);
+    EXPECT_EQ(zurueck.gelegt, st.gelegt);
+    // Told once: the next save goes on with nothing.
+    dialoge.antworten = {true};
+    los([&] { return panel_ausfuehren(st, dialoge, marke, kSpeicherpanel, danach); });
+    EXPECT_EQ(danach, Danach::nichts);
+  }
+
+  // "Abbruch" of the save panel: the command waits no more.
+  st.brett_gesichert = false;
+  dialoge.antworten = {true};
+  neues_spiel(st, dialoge, marke);
+  abbruch_Click(st.dateien, kSpeicherpanel);
+  EXPECT_EQ(st.dateien.nach_dem_sichern, Danach::nichts);
 }
 
 }  // namespace

@@ -11,8 +11,11 @@
 #include "files/file_panels.h"
 #include "engine/scoring.h"
 #include "fake_dialogs.h"
+#include "finder/vocabulary.h"
+#include "finder/word_sources.h"
 #include "files/options_file.h"
 #include "files/personal_dictionary.h"
+#include "files/proposal_count.h"
 #include "files/save_load.h"
 #include "files/start_exit.h"
 #include "lists/result_list.h"
@@ -323,6 +326,85 @@ TEST_F(Dateipanels_, OhneNamenWirdNichtsGespeichert) {
   EXPECT_EQ(laden_Click(st).art, Laden::Art::uebergangen);
 }
 
+TEST_F(Dateipanels_, GetippteNamen) {
+  // What a name typed in the save panel becomes: the file written, or the message, the typed name staying.
+  const struct {
+    std::string name;
+    std::string datei;    // written in Spiele; empty: refused
+    std::string meldung;  // part of the message when refused
+  } faelle[] = {
+      {"laufendes_spiel.txt", "laufendes_spiel.txt", ""},
+      {"zwei.txt.txt", "zwei.txt.txt", ""},
+      {"Groß.TXT", "Groß.TXT.txt", ""},
+      {"unter/verzeichnis", "", "Schrägstrich"},
+      {"../draussen", "", "Schrägstrich"},
+      {".txt", "", "Namen"},
+      {"mein_wörterbuch", "", "das eigene Wörterbuch dieses Programms"},
+      {"wortlisten.txt", "", "die Liste der Wortlisten"},
+      {"letztes_brett", "letztes_brett.txt", ""},
+  };
+  zug_legen();
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    speichern_vorbereiten(st.dateien);
+    datei_aendern(st.dateien, kSpeicherpanel, f.name);
+    dialoge.antworten = {true};  // overwrite what an earlier case wrote
+    const auto ergebnis = speichern_Click(st, dialoge);
+    if (f.datei.empty()) {
+      EXPECT_EQ(ergebnis.art, Gespeichert::Art::fehler);
+      EXPECT_NE(ergebnis.meldung.find(f.meldung), std::string::npos) << ergebnis.meldung;
+      EXPECT_EQ(panel(kSpeicherpanel).Datei, f.name);
+      EXPECT_TRUE(panel(kSpeicherpanel).sichtbar);
+      EXPECT_EQ(dialoge.fragen.size(), 0u);  // refused before any question
+    } else {
+      EXPECT_EQ(ergebnis.art, Gespeichert::Art::geschrieben) << ergebnis.meldung;
+      EXPECT_TRUE(fs::exists(spiele / fs::path(std::u8string(f.datei.begin(), f.datei.end()))));
+      const auto name = f.datei.substr(0, f.datei.size() - 4);
+      EXPECT_EQ(panel(kLadepanel).Datei, name);
+      EXPECT_EQ(st.titel, titel_mit(name));
+    }
+    dialoge.fragen.clear();
+  }
+  EXPECT_FALSE(fs::exists(spiele / "unter"));
+  EXPECT_FALSE(fs::exists(pfad("daten") / "draussen.txt"));
+
+  // The load panel refuses such a name before anything changes; the typed name stays.
+  datei_aendern(st.dateien, kLadepanel, "unter/verzeichnis");
+  const auto geladen = laden_Click(st);
+  EXPECT_EQ(geladen.art, Laden::Art::fehler);
+  EXPECT_NE(geladen.meldung.find("Schrägstrich"), std::string::npos);
+  EXPECT_EQ(panel(kLadepanel).Datei, "unter/verzeichnis");
+}
+
+TEST_F(Dateipanels_, EigeneDateienNimmtKeinSpiel) {
+  // The names are those the program's files are written under.
+  for (const auto& datei : {woerterbuch_datei(spiele), optionen_datei(spiele), vorschlagsanzahl_datei(spiele),
+                            finder::cache_datei(spiele), finder::listen_einstellung_datei(spiele)}) {
+    const auto u8 = datei.filename().u8string();
+    EXPECT_TRUE(eigene_datei(std::string(u8.begin(), u8.end()))) << datei;
+    schreibe(datei, "eigen");
+  }
+  EXPECT_FALSE(eigene_datei("letztes_brett.txt"));
+  EXPECT_FALSE(eigene_datei("Wortlisten.txt"));
+  // Names that are no UTF-8 are compared, never converted.
+  EXPECT_TRUE(kein_spielziel(fs::path("/ort/\xFC/wortlisten.txt")));
+  EXPECT_FALSE(kein_spielziel(fs::path("/ort/\xFC.txt")));
+
+  // Neither "Spiel speichern" nor the close box write over them; the player is told why.
+  zug_legen();
+  datei_aendern(st.dateien, kLadepanel, "wortlisten");
+  const auto fehler = Command12_Click(st);
+  ASSERT_TRUE(fehler);
+  EXPECT_NE(fehler->meldung.find("wortlisten.txt"), std::string::npos);
+  EXPECT_NE(fehler->meldung.find("kein Spiel"), std::string::npos);
+  EXPECT_FALSE(st.brett_gesichert);
+  dialoge.antworten = {true, false};
+  EXPECT_EQ(form_schliessen(st, dialoge), Schliessen::offen_bleiben);
+  for (const auto& datei : {woerterbuch_datei(spiele), finder::listen_einstellung_datei(spiele)}) {
+    EXPECT_EQ(inhalt(datei), "eigen") << datei;
+  }
+}
+
 TEST_F(Dateipanels_, SpeicherpanelBehaeltDenPfadBeiGleichemNamen) {
   // The save panel already holds the current game's name: the current game's own file stays the target.
   verzeichnis_waehlen(st.dateien, kLadepanel, pfad("woanders"));
@@ -396,6 +478,15 @@ TEST_F(Dateipanels_, LadefehlerAendertNichts) {
   EXPECT_EQ(st.gelegt, vorher.gelegt);
   for (std::size_t n = 1; n < st.a.size(); ++n) EXPECT_EQ(st.a[n].satz, vorher.a[n].satz) << n;
 
+  // A name typed wrong stays to be corrected; the caption and the game stay.
+  datei_aendern(st.dateien, kLadepanel, "akutell");
+  EXPECT_EQ(laden_Click(st).art, Laden::Art::fehler);
+  EXPECT_EQ(panel(kLadepanel).Datei, "akutell");
+  EXPECT_EQ(panel(kSpeicherpanel).file_komplett, vorher.dateien.panel[kSpeicherpanel].file_komplett);
+  EXPECT_EQ(st.titel, vorher.titel);
+  datei_aendern(st.dateien, kLadepanel, "(aktuell)");
+  ASSERT_EQ(laden_Click(st).art, Laden::Art::geladen);
+
   // Names that are no game files close the panel without a message.
   const auto optionen = lade("optionen.ini");
   EXPECT_EQ(optionen.art, Laden::Art::uebergangen);
@@ -437,6 +528,23 @@ TEST_F(Dateipanels_, EndeFragtNurBeiUngesichertemBrett) {
   EXPECT_EQ(form_schliessen(st, dialoge), Schliessen::beenden);
   EXPECT_EQ(dialoge.fragen.size(), 1u);
   EXPECT_FALSE(fs::exists(spiele / "(aktuell).txt"));
+}
+
+TEST_F(Dateipanels_, AbbrechenLaesstAllesWieEsWar) {
+  zug_legen();
+  const Spielstand vorher = st;
+  dialoge.abbrueche = 2;
+  EXPECT_EQ(Command7_Click(st, dialoge), Weiter::halt);
+  EXPECT_EQ(form_schliessen(st, dialoge), Schliessen::offen_bleiben);
+  ASSERT_EQ(dialoge.fragen.size(), 2u);
+  for (const auto& f : dialoge.fragen) {
+    EXPECT_EQ(f.text, kSichernFrage);
+    EXPECT_TRUE(f.mit_abbruch);
+  }
+  EXPECT_FALSE(st.brett_gesichert);
+  EXPECT_FALSE(panel(kSpeicherpanel).sichtbar);
+  EXPECT_EQ(st.gelegt, vorher.gelegt);
+  EXPECT_EQ(std::distance(fs::directory_iterator(spiele), fs::directory_iterator()), 1);  // optionen.ini only
 }
 
 TEST_F(Dateipanels_, SchliessfeldSpeichertAlsAktuell) {

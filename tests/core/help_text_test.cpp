@@ -19,10 +19,8 @@ TEST(Hilfe, ZeilenWieVorgegeben) {
   auto steht = [&](const std::string& zeile) { return std::find(z.begin(), z.end(), zeile) != z.end(); };
   // Entries joined from pieces, and lines whose trailing blanks belong to them.
   for (const char* zeile : {
-           "muss ein Unterverzeichnis \"\\Spiele\" vorhanden sein.",
-           "In dem Ordner, in welchem dieser Kachelwort-Vavavizoza abgelegt wird, ",
            "\"Aufräumen\" : mit diesem Button werden die noch beweglichen",
-           "man dies innerhalb des Menüs unter \"?\" und  \"Buchstabe vom Brett",
+           "man dies innerhalb des Menüs unter \"Bearbeiten\" und  \"Buchstabe vom Brett",
            "wieder lösen\" wieder rückgängig machen",
            "\"Spielstand speichern\", \"Spielstand laden\" und \"Wort in Top-Liste",
            "übernehmen\" sind selbsterklärend.",
@@ -33,6 +31,19 @@ TEST(Hilfe, ZeilenWieVorgegeben) {
            "E-Mail kopiert werden.",
        }) {
     EXPECT_TRUE(steht(zeile)) << zeile;
+  }
+  // Where this program differs, the help says what it does: the files lie where "Info" names them, the options
+  // are under "Spiel", and what it adds has a section of its own.
+  auto irgendwo = [&](const std::string& teil) {
+    return std::any_of(z.begin(), z.end(),
+                       [&](const std::string& zeile) { return zeile.find(teil) != std::string::npos; });
+  };
+  EXPECT_TRUE(irgendwo("\"?\" > \"Info\""));
+  EXPECT_TRUE(irgendwo("(Spiel > Optionen)"));
+  for (const char* falsch : {"Datei>Optionen", "\\Spiele", "gezippten"}) EXPECT_FALSE(irgendwo(falsch)) << falsch;
+  for (const char* kopf : kHilfeAbschnitte) EXPECT_TRUE(steht(kopf)) << kopf;
+  for (const char* teil : {"Strg+T", "Partie importieren (GCG)", "Strg+Z", "\"Wortlisten\""}) {
+    EXPECT_TRUE(irgendwo(teil)) << teil;
   }
   const auto druck = hilfe_druckzeilen();
   ASSERT_EQ(druck.size(), z.size());

@@ -14,6 +14,13 @@ for datei in bin/kachelwort bin/kachelwort-rechner share/applications/kachelwort
   [ -e "$tmp/prefix/$datei" ] || { echo "nicht installiert: $datei"; exit 1; }
 done
 "$tmp/prefix/bin/kachelwort-rechner" --help >/dev/null
+for seite in kachelwort kachelwort-rechner; do
+  [ -e "$tmp/prefix/share/man/man6/$seite.6.gz" ] || { echo "keine Handbuchseite $seite"; exit 1; }
+done
+if command -v man >/dev/null; then
+  MANPATH="$tmp/prefix/share/man" man kachelwort-rechner 2>/dev/null | grep -q -- '--zuege' ||
+    { echo "man kachelwort-rechner nennt --zuege nicht"; exit 1; }
+fi
 
 HOME="$tmp/home" XDG_DATA_HOME="$tmp/daten" QT_QPA_PLATFORM=offscreen "$tmp/prefix/bin/kachelwort" &
 pid=$!

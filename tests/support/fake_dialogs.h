@@ -17,12 +17,15 @@ struct Frage {
   std::string titel;
   std::string text;
   Symbol symbol;
+  bool mit_abbruch = false;  // offered "Abbrechen" as well
 };
 
 class FakeDialoge : public Dialoge {
  public:
   // Scripted answers, used in order.
   std::deque<bool> antworten;
+  // The next this many questions that offer "Abbrechen" are answered so, before `antworten` is used.
+  int abbrueche = 0;
   std::deque<std::optional<std::string>> blanko_eingaben;
 
   // What the core did.
@@ -40,6 +43,17 @@ class FakeDialoge : public Dialoge {
     const bool a = antworten.front();
     antworten.pop_front();
     return a;
+  }
+
+  Antwort frage_mit_abbruch(const std::string& titel, const std::string& text, Symbol symbol) override {
+    if (abbrueche > 0) {
+      --abbrueche;
+      fragen.push_back({titel, text, symbol, true});
+      return Antwort::abbrechen;
+    }
+    const bool ja = frage(titel, text, symbol);
+    fragen.back().mit_abbruch = true;
+    return ja ? Antwort::ja : Antwort::nein;
   }
 
   std::optional<std::string> blankoersatz() override {

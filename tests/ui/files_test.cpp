@@ -156,6 +156,53 @@ TEST_F(FensterDateien, NachAbgelehntemLadenStimmenNamePfadeUndMarkierungUeberein
   EXPECT_EQ(markiert(), "gut.txt");
 }
 
+TEST_F(FensterDateien, ListeZeigtDieSpieleUndDoppelklickSpeichertUnterDerDatei) {
+  for (const char* eigen : {"wortlisten.txt", "mein_wörterbuch.txt", "vorschlaege.ini", "wortgraph.bin"}) {
+    std::ofstream(spiele / fs::path(reinterpret_cast<const char8_t*>(eigen))) << "eigen";
+  }
+  std::ofstream(spiele / "alt.txt") << "alt";
+  spiel_auf_dem_brett();
+  klick("Command4");
+  auto* liste = finde<QListView>(*panel(0), "File(0)");
+  const auto namen = [&] {
+    QStringList n;
+    const QModelIndex wurzel = liste->rootIndex();
+    for (int z = 0; z < liste->model()->rowCount(wurzel); ++z) {
+      n << liste->model()->index(z, 0, wurzel).data().toString();
+    }
+    n.sort();
+    return n;
+  };
+  QTRY_COMPARE_WITH_TIMEOUT(namen(), QStringList({"alt.txt"}), 10000);
+
+  // A name typed with its ".txt" is saved under that name.
+  auto* name = finde<QLineEdit>(*panel(0), "Datei(0)");
+  name->clear();
+  QTest::keyClicks(name, "laufendes_spiel.txt");
+  const auto liste_vorher = fenster->stand().Ergebnisliste;
+  QTest::keyClick(name, Qt::Key_Return);
+  EXPECT_TRUE(fs::exists(spiele / "laufendes_spiel.txt"));
+  EXPECT_TRUE(d.meldungen.empty());
+  EXPECT_EQ(fenster->stand().Ergebnisliste, liste_vorher);  // the Enter went no further than the panel
+
+  // A double click on a file saves under it after the overwrite question.
+  fenster->stand().brett_gesichert = false;
+  klick("Command4");
+  QTRY_COMPARE_WITH_TIMEOUT(namen(), QStringList({"alt.txt", "laufendes_spiel.txt"}), 10000);
+  const QModelIndex alt = liste->model()->index(0, 0, liste->rootIndex());
+  QTRY_VERIFY_WITH_TIMEOUT(liste->viewport()->rect().contains(liste->visualRect(alt)), 10000);
+  d.antworten = {true};
+  // As a mouse sends it: a click, then the second press that makes it a double click.
+  const QPoint mitte = liste->visualRect(alt).center();
+  QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+  QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+  ASSERT_EQ(d.fragen.size(), 1u);
+  EXPECT_EQ(d.fragen[0].text, "die Datei exisiert schon, soll sie überschrieben werden");
+  EXPECT_NE(inhalt(spiele / "alt.txt"), "alt");
+  EXPECT_FALSE(panel(0)->isVisible());
+  EXPECT_EQ(inhalt(spiele / "wortlisten.txt"), "eigen");
+}
+
 TEST_F(FensterDateien, SchliessfeldSpeichertAlsAktuellOderNicht) {
   spiel_auf_dem_brett();
   d.antworten = {true};  // "Sollte das derzeitige Brett noch gesichert werden?"

@@ -175,6 +175,7 @@ TEST(Fenster, BlankoDialogNachDemZiehenUndDeutscheKnoepfe) {
   EXPECT_EQ(f.stand().a[113].satz.str(), "113 e00 M 1 2 101");
   EXPECT_EQ(f.stand().a[113].bild, Bild::blanko(5));
 
+  // The save question: Esc is "Abbrechen" and leaves the board; "Nein" lets the new game go on.
   QStringList knoepfe;
   QString titel;
   bei_dialog([&](QWidget* w) {
@@ -182,13 +183,17 @@ TEST(Fenster, BlankoDialogNachDemZiehenUndDeutscheKnoepfe) {
     ASSERT_NE(box, nullptr);
     titel = box->windowTitle();
     for (QAbstractButton* k : box->buttons()) knoepfe << k->text().remove('&');
-    box->button(QMessageBox::No)->click();
+    QTest::keyClick(box, Qt::Key_Escape);
   });
   klick(f, "neu");
   EXPECT_EQ(titel, "A C H T U N G !!!");
   knoepfe.sort();
-  EXPECT_EQ(knoepfe, QStringList({"Ja", "Nein"}));
-  EXPECT_FALSE(f.stand().a[113].hat_bild());  // "Nein": the new game goes on
+  EXPECT_EQ(knoepfe, QStringList({"Abbrechen", "Ja", "Nein"}));
+  EXPECT_TRUE(f.stand().a[113].hat_bild());
+  EXPECT_FALSE(f.stand().brett_gesichert);
+  bei_dialog([&](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::No)->click(); });
+  klick(f, "neu");
+  EXPECT_FALSE(f.stand().a[113].hat_bild());
 }
 
 TEST(Fenster, KontextmenuesDerErgebnislisteUndZwischenablage) {

@@ -69,6 +69,12 @@ TEST(Hilfe, HaeltNachZweimaligemOeffnenJedeZeileEinmal) {
   }
   for (int i = 0; i < h.liste()->count(); ++i) EXPECT_EQ(h.liste()->item(i)->text().toStdString(), erwartet[i]);
   EXPECT_EQ(h.liste()->findItems("Tastatur", Qt::MatchExactly).size(), 1);
+  EXPECT_TRUE(h.liste()->findItems("Zugvorschläge", Qt::MatchExactly).front()->font().bold());
+
+  h.oeffnen();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&h));
+  QTest::keyClick(&h, Qt::Key_Escape);
+  EXPECT_FALSE(h.isVisible());
 }
 
 TEST(Info, ZeigtDieTexteUndSchliesstBeimKlickAufsBild) {
@@ -81,6 +87,15 @@ TEST(Info, ZeigtDieTexteUndSchliesstBeimKlickAufsBild) {
   auto* bild = finde<QLabel>(i, "Image1");
   EXPECT_FALSE(bild->pixmap().isNull());
   QTest::mouseClick(bild, Qt::LeftButton);
+  EXPECT_FALSE(i.isVisible());
+
+  // Closes like any small window: its button, and Esc.
+  i.oeffnen();
+  QTest::mouseClick(finde<QPushButton>(i, QStringLiteral("Schliessen")), Qt::LeftButton);
+  EXPECT_FALSE(i.isVisible());
+  i.oeffnen();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&i));
+  QTest::keyClick(&i, Qt::Key_Escape);
   EXPECT_FALSE(i.isVisible());
 }
 

@@ -1,5 +1,6 @@
 #include "commands/game_commands.h"
 
+#include <utility>
 #include <variant>
 
 #include "board/bag_rack.h"
@@ -88,10 +89,12 @@ Verlaufswirkung ladepanel_oeffnen(Spielstand& st, Dialoge& dialoge, Woerterbuch&
   return Verlaufswirkung::keine;
 }
 
-Verlaufswirkung panel_ausfuehren(Spielstand& st, Dialoge& dialoge, Schreibmarke& marke, int i) {
+Verlaufswirkung panel_ausfuehren(Spielstand& st, Dialoge& dialoge, Schreibmarke& marke, int i, Danach& danach) {
+  danach = Danach::nichts;
   if (i == kSpeicherpanel) {
     const Gespeichert g = speichern_Click(st, dialoge);
     if (g.art == Gespeichert::Art::fehler) dialoge.meldung(g.meldung);
+    if (g.art == Gespeichert::Art::geschrieben) danach = std::exchange(st.dateien.nach_dem_sichern, Danach::nichts);
     return Verlaufswirkung::keine;
   }
   const Laden l = laden_Click(st);
@@ -99,6 +102,12 @@ Verlaufswirkung panel_ausfuehren(Spielstand& st, Dialoge& dialoge, Schreibmarke&
   if (l.art != Laden::Art::geladen) return Verlaufswirkung::keine;
   marke = Schreibmarke{};
   return Verlaufswirkung::neubeginn;
+}
+
+Verlaufswirkung panel_doppelklick(Spielstand& st, Dialoge& dialoge, Schreibmarke& marke, int i,
+                                  const std::string& dateiname_utf8, Danach& danach) {
+  datei_geklickt(st.dateien, i, dateiname_utf8);
+  return panel_ausfuehren(st, dialoge, marke, i, danach);
 }
 
 Verlaufswirkung partie_einlesen(Spielstand& st, Dialoge& dialoge, Schreibmarke& marke,
@@ -122,7 +131,7 @@ Verlaufswirkung partie_einlesen(Spielstand& st, Dialoge& dialoge, Schreibmarke& 
 
 Verlaufswirkung gcg_importieren(Spielstand& st, Dialoge& dialoge, Schreibmarke& marke, const Importwahl& wahl) {
   const bool vorher_gesichert = st.brett_gesichert;
-  if (speichern_nachfragen(st, dialoge) == Weiter::halt) return Verlaufswirkung::keine;
+  if (speichern_nachfragen(st, dialoge, Danach::importieren) == Weiter::halt) return Verlaufswirkung::keine;
   const auto datei = wahl.datei();
   const auto wirkung = datei ? partie_einlesen(st, dialoge, marke, *datei, wahl) : Verlaufswirkung::keine;
   if (wirkung != Verlaufswirkung::neubeginn) st.brett_gesichert = vorher_gesichert;

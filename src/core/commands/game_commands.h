@@ -68,8 +68,14 @@ Verlaufswirkung spiel_speichern(Spielstand& st, Dialoge& dialoge);
 Verlaufswirkung ladepanel_oeffnen(Spielstand& st, Dialoge& dialoge, Woerterbuch& woerterbuch);
 
 // The "&speichern" / "&laden" button of file panel i; what went wrong goes to the player. A game loaded starts a new
-// history.
-Verlaufswirkung panel_ausfuehren(Spielstand& st, Dialoge& dialoge, Schreibmarke& marke, int i);
+// history. When the save panel has written the game that the save question asked for, `danach` names the command
+// that waited for it (the shell gives it again, and it goes on without a question); else Danach::nichts.
+Verlaufswirkung panel_ausfuehren(Spielstand& st, Dialoge& dialoge, Schreibmarke& marke, int i, Danach& danach);
+
+// A double click on a file in the list of panel i: the click, then the panel's button (loading it, or saving under
+// it with the usual overwrite question).
+Verlaufswirkung panel_doppelklick(Spielstand& st, Dialoge& dialoge, Schreibmarke& marke, int i,
+                                  const std::string& dateiname_utf8, Danach& danach);
 
 // What only the shell can ask the player when importing a recorded game; nullopt when the player cancelled.
 struct Importwahl {

@@ -8,6 +8,7 @@
 
 #include "state/game_state.h"
 #include "files/personal_dictionary.h"
+#include "files/start_exit.h"
 
 namespace kw {
 
@@ -18,6 +19,10 @@ struct Datenorte {
 };
 
 Datenorte datenorte(const std::filesystem::path& spiele);
+
+// The places as the program decides them for a program lying in `programmverzeichnis` (spiele_ort); the command
+// line asks with Anlegen::nein, so that a query makes no directory.
+Datenorte datenorte_des_programms(const std::filesystem::path& programmverzeichnis, Anlegen anlegen);
 
 // programmstart in those places, and the personal word list kept in its file there. Returns the notes about the
 // options file for the player.

@@ -1,7 +1,28 @@
 #include "files/file_panels.h"
 
+#include <array>
+#include <string_view>
+
+#include "files/text_file.h"
+
 namespace kw {
 namespace {
+
+constexpr std::string_view kEndung = ".txt";
+
+struct EigeneDatei {
+  std::string_view name;
+  std::string_view was;
+};
+
+// Everything the program keeps in Spiele besides the games.
+constexpr std::array<EigeneDatei, 5> kEigeneDateien = {{
+    {"mein_wörterbuch.txt", "das eigene Wörterbuch"},
+    {"wortlisten.txt", "die Liste der Wortlisten für die Zugvorschläge"},
+    {"optionen.ini", "die Optionen"},
+    {"vorschlaege.ini", "die Einstellungen der Zugvorschläge"},
+    {"wortgraph.bin", "der Wortgraph der Zugvorschläge"},
+}};
 
 std::filesystem::path aus_utf8(const std::string& text) {
   return std::filesystem::path(std::u8string(text.begin(), text.end()));
@@ -34,11 +55,49 @@ std::filesystem::path spieldatei(const std::filesystem::path& dir, const std::st
   return p;
 }
 
+std::string spielname(const std::string& name_utf8) {
+  if (name_utf8.ends_with(kEndung)) {
+    return name_utf8.substr(0, name_utf8.size() - kEndung.size());
+  }
+  return name_utf8;
+}
+
+std::optional<std::string> namensfehler(const std::string& name_utf8) {
+#if defined(_WIN32)
+  const bool trenner = name_utf8.find_first_of("/\\") != std::string::npos;
+#else
+  const bool trenner = name_utf8.find('/') != std::string::npos;
+#endif
+  if (!trenner) return std::nullopt;
+  return "Der Name „" + name_utf8 +
+         "“ enthält einen Schrägstrich; ein Spielname kann kein Verzeichnis nennen. Bitte das Verzeichnis in der "
+         "Liste wählen und nur den Namen eingeben.";
+}
+
+std::optional<std::string> eigene_datei(const std::string& dateiname_utf8) {
+  for (const auto& e : kEigeneDateien) {
+    if (dateiname_utf8 == e.name) return std::string(e.was);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> kein_spielziel(const std::filesystem::path& ziel) {
+  // Compared as paths, never converted: a file name need not be UTF-8.
+  const auto name = ziel.filename();
+  for (const auto& e : kEigeneDateien) {
+    if (name == aus_utf8(std::string(e.name))) {
+      return "„" + anzeigename(ziel) + "“ ist " + std::string(e.was) +
+             " dieses Programms, kein Spiel; ein Spiel wird nie darüber gespeichert. Bitte einen anderen Namen wählen.";
+    }
+  }
+  return std::nullopt;
+}
+
 bool datei_aendern(Dateipanels& p, int i, const std::string& name_utf8) {
   auto& d = panel(p, i);
   if (d.Datei == name_utf8) return false;
   d.Datei = name_utf8;
-  d.file_komplett = spieldatei(d.Dir, d.Datei);
+  d.file_komplett = spieldatei(d.Dir, spielname(d.Datei));
   return true;
 }
 
@@ -52,14 +111,17 @@ void datei_geklickt(Dateipanels& p, int i, const std::string& dateiname_utf8) {
 
 void verzeichnis_waehlen(Dateipanels& p, int i, const std::filesystem::path& dir) { panel(p, i).Dir = dir; }
 
-void abbruch_Click(Dateipanels& p, int i) { panel(p, i).sichtbar = false; }
+void abbruch_Click(Dateipanels& p, int i) {
+  panel(p, i).sichtbar = false;
+  if (i == kSpeicherpanel) p.nach_dem_sichern = Danach::nichts;
+}
 
 void speicherpanel_fuellen(Dateipanels& p) {
   auto& speichern = panel(p, kSpeicherpanel);
   const auto& laden = panel(p, kLadepanel);
   // Without a Spiele directory the panel stays where it was.
   if (!p.spiele.empty()) speichern.Dir = p.spiele;
-  speichern.file_komplett = spieldatei(laden.Dir, laden.Datei);
+  speichern.file_komplett = spieldatei(laden.Dir, spielname(laden.Datei));
   // Only a different name moves the path into the save panel's directory; the same name keeps the current file.
   datei_aendern(p, kSpeicherpanel, laden.Datei);
 }

@@ -4,6 +4,7 @@
 // directories and files itself and forwards what the player chose.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "state/panel_state.h"
@@ -13,8 +14,24 @@ namespace kw {
 // Directory, separator, name and ".txt"; the name is joined as text, so it never replaces the directory.
 std::filesystem::path spieldatei(const std::filesystem::path& dir, const std::string& name_utf8);
 
+// The game a typed name means: a name that already ends in ".txt" names its file, "x.txt" is x, not x.txt.txt
+// (and ".txt" alone names nothing).
+std::string spielname(const std::string& name_utf8);
+
+// Why a typed name cannot name a game file in the panel's directory (German), or nothing: a name with a directory
+// separator in it would go somewhere else than the directory the panel shows.
+std::optional<std::string> namensfehler(const std::string& name_utf8);
+
+// The program's own files, which lie beside the games in Spiele: what a file name (without directory) is, when it
+// is one of them. The last-board file is a game and none of them.
+std::optional<std::string> eigene_datei(const std::string& dateiname_utf8);
+
+// A game is never written over one of the program's own files: the German reason, or nothing when `ziel` may take a
+// game.
+std::optional<std::string> kein_spielziel(const std::filesystem::path& ziel);
+
 // The text of the name field Datei(i) changed (typed, or set by the program). Only a real change recomputes
-// file_komplett(i); returns whether the text changed.
+// file_komplett(i), with the name as spielname reads it; returns whether the text changed.
 bool datei_aendern(Dateipanels& p, int i, const std::string& name_utf8);
 
 // A file name (UTF-8, without directory) was clicked or double-clicked in the file list of panel i: the name field
@@ -25,7 +42,7 @@ void datei_geklickt(Dateipanels& p, int i, const std::string& dateiname_utf8);
 // Another drive or directory was chosen in panel i; the full path keeps showing the previous file.
 void verzeichnis_waehlen(Dateipanels& p, int i, const std::filesystem::path& dir);
 
-// "Abbruch" of panel i: hides it, nothing else changes.
+// "Abbruch" of panel i: hides it; a command waiting for the save panel's write waits no more.
 void abbruch_Click(Dateipanels& p, int i);
 
 // "Spiel speichern unter" and its menu entry: shows the save panel in the Spiele directory, prefilled with the

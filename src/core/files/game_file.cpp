@@ -10,6 +10,7 @@
 #include "engine/move_log.h"
 #include "engine/scoring.h"
 #include "engine/text_order.h"
+#include "files/file_panels.h"
 #include "lists/result_list.h"
 
 namespace kw {
@@ -221,6 +222,7 @@ std::optional<Dateifehler> schreiben(Spielstand& st, const std::filesystem::path
 }  // namespace
 
 std::optional<Dateifehler> spielstand_schreiben(Spielstand& st, const std::filesystem::path& datei) {
+  if (auto grund = kein_spielziel(datei)) return Dateifehler{std::move(*grund)};
   try {
     return schreiben(st, datei);
   } catch (const std::bad_alloc&) {

@@ -13,6 +13,7 @@ namespace kw {
 
 // Writes the game to the file (replacing it). Entries of the result list shorter than ten characters are dropped
 // from the lists first. std::nullopt on success, else the German message; a failed write leaves the file as it was.
+// The program's own files (its options, word lists, cache) are refused: a game never replaces them.
 std::optional<Dateifehler> spielstand_schreiben(Spielstand& st, const std::filesystem::path& datei);
 
 struct Laden {

@@ -9,8 +9,11 @@
 
 namespace kw {
 
-// The lines of the help list, in order; " " stands for an empty line between paragraphs.
+// The lines of the help list, in order; " " stands for an empty line between paragraphs. After the paragraphs of
+// the buttons come short sections on what this program adds, each under its heading.
 std::vector<std::string> hilfetext();
+inline constexpr const char* kHilfeAbschnitte[] = {"Zugvorschläge", "Wortlisten", "Partie importieren",
+                                                   "Rückgängig"};
 
 // The printout of the help: its bold heading, then every line of the list indented by kHilfeEinzug blanks.
 inline constexpr const char* kHilfeUeberschrift = "                        Zorbels Kachelwort-Vavavizoza:";

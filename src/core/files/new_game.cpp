@@ -4,17 +4,19 @@
 
 namespace kw {
 
-Weiter speichern_nachfragen(Spielstand& st, Dialoge& dialoge) {
+Weiter speichern_nachfragen(Spielstand& st, Dialoge& dialoge, Danach wofuer) {
   if (st.brett_gesichert) return Weiter::ja;
-  const bool sichern = dialoge.frage(kACHTUNG, kSichernFrage, Symbol::frage);
+  const Antwort antwort = dialoge.frage_mit_abbruch(kACHTUNG, kSichernFrage, Symbol::frage);
+  if (antwort == Antwort::abbrechen) return Weiter::halt;
   st.brett_gesichert = true;
-  if (!sichern) return Weiter::ja;
+  if (antwort == Antwort::nein) return Weiter::ja;
   speichern_vorbereiten(st.dateien);
+  st.dateien.nach_dem_sichern = wofuer;
   return Weiter::halt;
 }
 
 Weiter neu_Click(Spielstand& st, Dialoge& dialoge) {
-  if (speichern_nachfragen(st, dialoge) == Weiter::halt) return Weiter::halt;
+  if (speichern_nachfragen(st, dialoge, Danach::neues_spiel) == Weiter::halt) return Weiter::halt;
   neues_spiel_aufbauen(st);
   return Weiter::ja;
 }

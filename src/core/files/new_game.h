@@ -11,8 +11,9 @@ enum class Weiter { ja, halt };
 inline constexpr const char* kSichernFrage = "Sollte das derzeitige Brett noch gesichert werden?";
 
 // While the board is unsaved, asks whether to save it first. Yes opens the save panel with the current game and stops
-// the calling command; No lets it go on. Either answer counts the board as saved.
-Weiter speichern_nachfragen(Spielstand& st, Dialoge& dialoge);
+// the calling command, which goes on (`wofuer`) once the panel has written the game; No lets it go on. Either
+// counts the board as saved. "Abbrechen" stops the command and leaves everything as it was.
+Weiter speichern_nachfragen(Spielstand& st, Dialoge& dialoge, Danach wofuer);
 
 // "Neues Spiel": after the save question, an empty board and rack, a full bag and empty lists. Weiter::halt when the
 // player chose to save first (the save panel is open instead and the game stays).

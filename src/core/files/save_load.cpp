@@ -25,9 +25,11 @@ Gespeichert speichern_Click(Spielstand& st, Dialoge& dialoge) {
   auto& p = st.dateien;
   auto& panel = p.panel[kSpeicherpanel];
   const auto ziel = panel.file_komplett;
+  if (auto grund = namensfehler(panel.Datei)) return {Gespeichert::Art::fehler, std::move(*grund)};
   if (ziel.empty() || ziel.filename() == ".txt") {
     return {Gespeichert::Art::fehler, "Bitte zuerst einen Namen für das Spiel eingeben oder eine Datei wählen."};
   }
+  if (auto grund = kein_spielziel(ziel)) return {Gespeichert::Art::fehler, std::move(*grund)};
   std::error_code ec;
   bool schreiben = true;
   if (!ist_letztes_brett(ziel) && std::filesystem::exists(ziel, ec)) {
@@ -41,6 +43,8 @@ Gespeichert speichern_Click(Spielstand& st, Dialoge& dialoge) {
     st.brett_gesichert = true;
     ergebnis.art = Gespeichert::Art::geschrieben;
   }
+  // The game is named without the ".txt" the player may have typed; the full path stays the one just used.
+  panel.Datei = spielname(panel.Datei);
   titel_mit_spiel(st, panel.Datei);
   datei_aendern(p, kLadepanel, panel.Datei);
   ladestand_merken(p);
@@ -63,7 +67,7 @@ std::optional<Dateifehler> Command12_Click(Spielstand& st) {
 }
 
 Weiter l_Command_Click(Spielstand& st, Dialoge& dialoge, Woerterbuch* woerterbuch) {
-  if (speichern_nachfragen(st, dialoge) == Weiter::halt) return Weiter::halt;
+  if (speichern_nachfragen(st, dialoge, Danach::laden) == Weiter::halt) return Weiter::halt;
   auto& p = st.dateien;
   auto& panel = p.panel[kLadepanel];
   panel.sichtbar = true;
@@ -77,17 +81,27 @@ Weiter l_Command_Click(Spielstand& st, Dialoge& dialoge, Woerterbuch* woerterbuc
 Laden laden_Click(Spielstand& st) {
   auto& p = st.dateien;
   auto& panel = p.panel[kLadepanel];
-  const auto ergebnis = laden_Click(st, panel.file_komplett, panel.Datei);
+  if (auto grund = namensfehler(panel.Datei)) return {Laden::Art::fehler, std::move(*grund)};
+  const auto ergebnis = laden_Click(st, panel.file_komplett, spielname(panel.Datei));
   if (ergebnis.art == Laden::Art::fehler) {
+    // A name that names no file yet stays in the field to be corrected: there is no file that "Spiel speichern"
+    // could destroy under it. A file that is there but cannot be loaded is never the current game.
+    std::error_code ec;
+    const bool vertippt = !std::filesystem::exists(panel.file_komplett, ec) && !ec;
+    const auto getippt = panel;
     panel.Dir = p.vor_dem_laden.Dir;
     panel.Datei = p.vor_dem_laden.Datei;
     panel.file_komplett = p.vor_dem_laden.file_komplett;
+    if (vertippt) panel = getippt;
     // The click on the refused file set both full paths; neither may keep pointing at it.
     p.panel[kSpeicherpanel].file_komplett = p.vor_dem_laden.speicherpfad;
     return ergebnis;
   }
   panel.sichtbar = false;
-  if (ergebnis.art == Laden::Art::geladen) ladestand_merken(p);
+  if (ergebnis.art == Laden::Art::geladen) {
+    panel.Datei = spielname(panel.Datei);
+    ladestand_merken(p);
+  }
   return ergebnis;
 }
 

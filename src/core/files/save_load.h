@@ -27,10 +27,11 @@ struct Gespeichert {
 };
 
 // "&speichern" of the save panel: writes the game to file_komplett(0), asking first when that file exists (except
-// the last-board file). A path without a name is refused with a message. Written: the panel hides and the board
-// counts as saved. Declined: nothing is written and the panel stays open. Both name the game after Datei(0) in the
-// caption and in the load panel. A failed write changes nothing, keeps the panel open and comes back with the
-// German message.
+// the last-board file). A path without a name, a name with a directory separator and the program's own files are
+// refused with a message before anything is asked; the typed name stays. Written: the panel hides and the board
+// counts as saved. Declined: nothing is written and the panel stays open. Both name the game after Datei(0) (without
+// a typed ".txt") in the caption and in the load panel. A failed write changes nothing, keeps the panel open and
+// comes back with the German message.
 Gespeichert speichern_Click(Spielstand& st, Dialoge& dialoge);
 
 // "Spiel speichern" (Command12): writes the current game into the Spiele directory without asking, as "(aktuell)"
@@ -45,8 +46,10 @@ std::optional<Dateifehler> Command12_Click(Spielstand& st);
 Weiter l_Command_Click(Spielstand& st, Dialoge& dialoge, Woerterbuch* woerterbuch = nullptr);
 
 // "&laden" of the load panel: loads file_komplett(1) and names the game after Datei(1). A path that is no game
-// file closes the panel without a message. A file that cannot be loaded changes nothing on screen, puts the current
-// game's name, directory and both full paths back and leaves the panel open; the result carries the German message.
+// file closes the panel without a message; a name with a directory separator is refused before anything changes.
+// A file that cannot be loaded changes nothing on screen, puts the current game's name, directory and both full
+// paths back and leaves the panel open; the result carries the German message. A name that names no file stays in
+// the name field, to be corrected.
 Laden laden_Click(Spielstand& st);
 
 }  // namespace kw

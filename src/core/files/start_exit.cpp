@@ -14,9 +14,10 @@ namespace kw {
 namespace {
 
 // A directory the program can keep its files in: present (or made now) and writable, which only a trial file tells
-// for sure.
-bool brauchbar(const std::filesystem::path& dir) {
+// for sure. Without making anything, a directory that is there has to do.
+bool brauchbar(const std::filesystem::path& dir, Anlegen anlegen) {
   std::error_code ec;
+  if (anlegen == Anlegen::nein) return std::filesystem::is_directory(dir, ec);
   std::filesystem::create_directories(dir, ec);
   if (!std::filesystem::is_directory(dir, ec)) return false;
   const auto probe = dir / ".kachelwort_probe";
@@ -34,14 +35,14 @@ bool brauchbar(const std::filesystem::path& dir) {
 void dateigroesse_begrenzt_ohne_abbruch() { std::signal(SIGXFSZ, SIG_IGN); }
 
 SpieleOrt spiele_verzeichnis_waehlen(const std::filesystem::path& programmverzeichnis,
-                                     const std::filesystem::path& datenverzeichnis) {
+                                     const std::filesystem::path& datenverzeichnis, Anlegen anlegen) {
   std::error_code ec;
   const auto beim_programm = programmverzeichnis / "Spiele";
   const bool portabel = std::filesystem::exists(beim_programm, ec);
-  if (portabel && brauchbar(beim_programm)) return {beim_programm, {}};
+  if (portabel && brauchbar(beim_programm, anlegen)) return {beim_programm, {}};
   if (!datenverzeichnis.empty()) {
     const auto bei_den_daten = datenverzeichnis / "Spiele";
-    if (brauchbar(bei_den_daten)) return {bei_den_daten, {}};
+    if (brauchbar(bei_den_daten, anlegen)) return {bei_den_daten, {}};
   }
   std::vector<std::string> versucht;
   if (portabel) versucht.push_back("„" + anzeigename(beim_programm) + "“");
@@ -81,8 +82,8 @@ std::filesystem::path datenverzeichnis_der_plattform() {
 #endif
 }
 
-SpieleOrt spiele_ort(const std::filesystem::path& programmverzeichnis) {
-  return spiele_verzeichnis_waehlen(programmverzeichnis, datenverzeichnis_der_plattform());
+SpieleOrt spiele_ort(const std::filesystem::path& programmverzeichnis, Anlegen anlegen) {
+  return spiele_verzeichnis_waehlen(programmverzeichnis, datenverzeichnis_der_plattform(), anlegen);
 }
 
 std::vector<std::string> programmstart(Spielstand& st, const std::filesystem::path& spiele) {
@@ -103,11 +104,15 @@ std::vector<std::string> programmstart(Spielstand& st, const std::filesystem::pa
   return hinweise;
 }
 
-Weiter Command7_Click(Spielstand& st, Dialoge& dialoge) { return speichern_nachfragen(st, dialoge); }
+Weiter Command7_Click(Spielstand& st, Dialoge& dialoge) {
+  return speichern_nachfragen(st, dialoge, Danach::beenden);
+}
 
 Schliessen form_schliessen(Spielstand& st, Dialoge& dialoge) {
   if (st.brett_gesichert) return Schliessen::beenden;
-  if (!dialoge.frage(kACHTUNG, kSichernFrage, Symbol::frage)) {
+  const Antwort antwort = dialoge.frage_mit_abbruch(kACHTUNG, kSichernFrage, Symbol::frage);
+  if (antwort == Antwort::abbrechen) return Schliessen::offen_bleiben;
+  if (antwort == Antwort::nein) {
     st.brett_gesichert = true;
     return Schliessen::beenden;
   }

@@ -27,10 +27,15 @@ struct AktuellesSpiel {
   std::filesystem::path speicherpfad;
 };
 
+// The command that asked the save question and was answered "Ja": it goes on once the save panel has written the
+// game.
+enum class Danach { nichts, neues_spiel, laden, importieren, beenden };
+
 struct Dateipanels {
   std::array<Dateipanel, 2> panel;
   std::filesystem::path spiele;  // the program's Spiele directory; empty when the program runs without one
   AktuellesSpiel vor_dem_laden;
+  Danach nach_dem_sichern = Danach::nichts;
 };
 
 }  // namespace kw

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "board/blank_dialog.h"
 #include "board/texts.h"
@@ -18,20 +19,40 @@ void QtDialoge::vorher() {
   if (zeigen_) zeigen_();
 }
 
-bool QtDialoge::frage(const std::string& titel, const std::string& text, Symbol symbol) {
-  vorher();
-  QMessageBox box(fenster_);
+namespace {
+
+QMessageBox::StandardButton fragen(QWidget* fenster, const std::string& titel, const std::string& text, Symbol symbol,
+                                   QMessageBox::StandardButtons knoepfe) {
+  QMessageBox box(fenster);
   box.setWindowTitle(aus_utf8(titel));
   box.setTextFormat(Qt::PlainText);
   box.setText(aus_utf8(text));
   box.setIcon(symbol == Symbol::frage ? QMessageBox::Question
               : symbol == Symbol::stopp ? QMessageBox::Critical
                                         : QMessageBox::NoIcon);
-  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+  box.setStandardButtons(knoepfe);
   box.setDefaultButton(QMessageBox::Yes);
-  const bool ja = box.exec() == QMessageBox::Yes;
-  fokus_zurueck(fenster_);
-  return ja;
+  if (auto* abbrechen = box.button(QMessageBox::Cancel)) abbrechen->setText(QStringLiteral("Abbrechen"));
+  const auto antwort = static_cast<QMessageBox::StandardButton>(box.exec());
+  fokus_zurueck(fenster);
+  return antwort;
+}
+
+}  // namespace
+
+bool QtDialoge::frage(const std::string& titel, const std::string& text, Symbol symbol) {
+  vorher();
+  return fragen(fenster_, titel, text, symbol, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+Antwort QtDialoge::frage_mit_abbruch(const std::string& titel, const std::string& text, Symbol symbol) {
+  vorher();
+  // Esc and the close box mean "Abbrechen".
+  switch (fragen(fenster_, titel, text, symbol, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes: return Antwort::ja;
+    case QMessageBox::No: return Antwort::nein;
+    default: return Antwort::abbrechen;
+  }
 }
 
 std::optional<std::string> QtDialoge::blankoersatz() {

@@ -15,6 +15,7 @@ class QtDialoge : public Dialoge {
   explicit QtDialoge(QWidget* fenster, std::function<void()> zeigen = {})
       : fenster_(fenster), zeigen_(std::move(zeigen)) {}
   bool frage(const std::string& titel, const std::string& text, Symbol symbol) override;
+  Antwort frage_mit_abbruch(const std::string& titel, const std::string& text, Symbol symbol) override;
   std::optional<std::string> blankoersatz() override;
   void piep(int mal) override;
   void meldung(const std::string& text) override;

@@ -7,17 +7,36 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSortFilterProxyModel>
 #include <QStorageInfo>
 #include <QTreeView>
 
 #include "board/texts.h"
+#include "files/file_panels.h"
 
 namespace kw::ui {
+namespace {
+
+// The file list shows the games: the program's own files beside them are never a place for a game.
+class OhneEigeneDateien : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+ protected:
+  bool filterAcceptsRow(int zeile, const QModelIndex& eltern) const override {
+    const auto* quelle = static_cast<const QFileSystemModel*>(sourceModel());
+    const QModelIndex k = quelle->index(zeile, 0, eltern);
+    return quelle->isDir(k) || !eigene_datei(nach_utf8(quelle->fileName(k)));
+  }
+};
+
+}  // namespace
 
 // Through Qt's own file-name codec, which takes every byte sequence (std::filesystem throws on a name that is no
 // UTF-8), and back the same way, so a path from a file dialog opens the file the dialog showed.
@@ -46,9 +65,11 @@ DateiPanel::DateiPanel(int i, QWidget* eltern)
   dir_->header()->hide();
   dateien_ = new QFileSystemModel(this);
   dateien_->setFilter(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden);
+  spiele_ = new OhneEigeneDateien(this);
+  spiele_->setSourceModel(dateien_);
   file_ = new QListView(this);
   file_->setObjectName(name("File"));
-  file_->setModel(dateien_);
+  file_->setModel(spiele_);
   auto* dat = new QLabel(QStringLiteral("Datei:"), this);
   dat->setObjectName(name("dat"));
   datei_ = new QLineEdit(this);
@@ -86,13 +107,24 @@ DateiPanel::DateiPanel(int i, QWidget* eltern)
   });
   connect(dir_, &QTreeView::clicked, this,
           [this](const QModelIndex& k) { emit verzeichnis_gewaehlt(verzeichnisse_->filePath(k)); });
-  const auto geklickt = [this](const QModelIndex& k) { emit datei_geklickt(dateien_->fileName(k)); };
-  connect(file_, &QListView::clicked, this, geklickt);
-  connect(file_, &QListView::doubleClicked, this, geklickt);
+  connect(file_, &QListView::clicked, this,
+          [this](const QModelIndex& k) { emit datei_geklickt(dateien_->fileName(spiele_->mapToSource(k))); });
+  connect(file_, &QListView::doubleClicked, this,
+          [this](const QModelIndex& k) { emit datei_doppelgeklickt(dateien_->fileName(spiele_->mapToSource(k))); });
   connect(datei_, &QLineEdit::textEdited, this, &DateiPanel::name_geaendert);
   connect(datei_, &QLineEdit::returnPressed, this, &DateiPanel::ausfuehren);
   connect(knopf, &QPushButton::clicked, this, &DateiPanel::ausfuehren);
   connect(abbruch, &QPushButton::clicked, this, &DateiPanel::abbrechen);
+}
+
+void DateiPanel::keyPressEvent(QKeyEvent* e) {
+  // The name field's Enter has run the panel's button; it must not go on to the board, whose Enter would take the
+  // loaded game's trial into the result list.
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    e->accept();
+    return;
+  }
+  QGroupBox::keyPressEvent(e);
 }
 
 void DateiPanel::laufwerke_fuellen() {
@@ -114,7 +146,7 @@ void DateiPanel::zeigen(const Dateipanel& p) {
     for (QModelIndex e = i.parent(); e.isValid(); e = e.parent()) dir_->expand(e);
     dir_->setCurrentIndex(i);
     dir_->scrollTo(i);
-    file_->setRootIndex(dateien_->setRootPath(verzeichnis));
+    file_->setRootIndex(spiele_->mapFromSource(dateien_->setRootPath(verzeichnis)));
     // The drive of the directory: the longest mount point it lies under.
     int beste = -1;
     qsizetype laenge = -1;
@@ -142,7 +174,7 @@ void DateiPanel::markieren(const std::filesystem::path& komplett) {
   const QFileInfo datei(qpfad(komplett));
   QModelIndex k;
   if (!komplett.empty() && QDir::cleanPath(datei.absolutePath()) == QDir::cleanPath(gezeigtes_verzeichnis_)) {
-    k = dateien_->index(datei.absoluteFilePath());
+    k = spiele_->mapFromSource(dateien_->index(datei.absoluteFilePath()));
   }
   if (k == file_->currentIndex() && (k.isValid() == file_->selectionModel()->isSelected(k))) return;
   if (k.isValid()) {

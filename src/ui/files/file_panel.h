@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class QSortFilterProxyModel;
 class QTreeView;
 
 namespace kw::ui {
@@ -28,9 +29,13 @@ class DateiPanel : public QGroupBox {
  signals:
   void verzeichnis_gewaehlt(const QString& pfad);
   void datei_geklickt(const QString& name);
+  void datei_doppelgeklickt(const QString& name);
   void name_geaendert(const QString& name);
   void ausfuehren();  // "&speichern" or "&laden"
   void abbrechen();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void laufwerke_fuellen();
@@ -41,6 +46,7 @@ class DateiPanel : public QGroupBox {
   QListView* file_;
   QFileSystemModel* verzeichnisse_;
   QFileSystemModel* dateien_;
+  QSortFilterProxyModel* spiele_;  // the files without the program's own
   QLineEdit* datei_;
   QLabel* file_komplett_;
   QString gezeigtes_verzeichnis_;

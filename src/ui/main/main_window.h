@@ -124,6 +124,9 @@ class MainWindow : public QMainWindow, public PlatzSteuerung {
   void speichern_unter_click();
   void laden_click();
   void panel_ausfuehren(int i);
+  void panel_doppelklick(int i, const QString& name);
+  // The command that waited for the save panel's write goes on.
+  void weitermachen(Danach danach);
   void hardcopy_click();
   void optionen_click();
   void woerterbuch_click();

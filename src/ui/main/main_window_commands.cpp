@@ -106,7 +106,25 @@ bool MainWindow::partie_importieren(const std::filesystem::path& datei) {
 }
 
 void MainWindow::panel_ausfuehren(int i) {
-  ausfuehren([&] { return kw::panel_ausfuehren(st_, *dialoge_, marke_, i); });
+  auto danach = Danach::nichts;
+  ausfuehren([&] { return kw::panel_ausfuehren(st_, *dialoge_, marke_, i, danach); });
+  weitermachen(danach);
+}
+
+void MainWindow::panel_doppelklick(int i, const QString& name) {
+  auto danach = Danach::nichts;
+  ausfuehren([&] { return kw::panel_doppelklick(st_, *dialoge_, marke_, i, nach_utf8(name), danach); });
+  weitermachen(danach);
+}
+
+void MainWindow::weitermachen(Danach danach) {
+  switch (danach) {
+    case Danach::nichts: break;
+    case Danach::neues_spiel: neu_click(); break;
+    case Danach::laden: laden_click(); break;
+    case Danach::importieren: gcg_importieren_click(); break;
+    case Danach::beenden: ende_click(); break;
+  }
 }
 
 void MainWindow::ende_click() {

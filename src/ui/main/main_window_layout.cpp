@@ -296,6 +296,8 @@ void MainWindow::panels_anlegen(QWidget* zentrale) {
     connect(p, &DateiPanel::datei_geklickt, this, [this, i](const QString& name) {
       befehl([&] { kw::datei_geklickt(st_.dateien, i, nach_utf8(name)); });
     });
+    connect(p, &DateiPanel::datei_doppelgeklickt, this,
+            [this, i](const QString& name) { panel_doppelklick(i, name); });
     connect(p, &DateiPanel::name_geaendert, this, [this, i](const QString& name) {
       befehl([&] { datei_aendern(st_.dateien, i, nach_utf8(name)); });
     });

@@ -1,9 +1,12 @@
 #include "windows/help_window.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "commands/keyboard_laying.h"
 #include "board/texts.h"
@@ -51,6 +54,7 @@ HilfeFenster::HilfeFenster(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   auto* drucken = new QPushButton(QStringLiteral("Drucken"), this);
   drucken->setObjectName(QStringLiteral("Drucken"));
   connect(ok, &QPushButton::clicked, this, &QWidget::close);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   connect(drucken, &QPushButton::clicked, this, [this] { hilfe_drucken_mit_dialog(hilfe_druckliste(), this); });
 
   auto* knoepfe = new QHBoxLayout;
@@ -77,13 +81,16 @@ void HilfeFenster::showEvent(QShowEvent* e) {
 
 void HilfeFenster::fuellen() {
   liste_->clear();
-  const auto text = hilfetext();
-  for (const auto& zeile : hilfe_zeilen()) liste_->addItem(aus_utf8(zeile));
-  // The heading of the keys stands out from its lines.
-  if (auto* kopf = liste_->item(static_cast<int>(text.size()))) {
-    QFont f = kopf->font();
-    f.setBold(true);
-    kopf->setFont(f);
+  std::vector<std::string> koepfe(std::begin(kHilfeAbschnitte), std::end(kHilfeAbschnitte));
+  koepfe.push_back(tastatur_hilfe().front());
+  for (const auto& zeile : hilfe_zeilen()) {
+    auto* eintrag = new QListWidgetItem(aus_utf8(zeile), liste_);
+    // The headings of the sections stand out from their lines.
+    if (std::find(koepfe.begin(), koepfe.end(), zeile) != koepfe.end()) {
+      QFont f = eintrag->font();
+      f.setBold(true);
+      eintrag->setFont(f);
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The help window "Hilfe": the help text and the keys in one list, "ok" and "Drucken". Not modal; the list is
-// filled afresh every time the window is shown.
+// The help window "Hilfe": the help text and the keys in one list, "ok" and "Drucken"; Esc closes it. Not modal;
+// the list is filled afresh every time the window is shown.
 
 #include <QWidget>
 #include <string>

@@ -1,7 +1,11 @@
 #include "windows/info_window.h"
 
+#include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "board/tile_painting.h"
@@ -52,6 +56,15 @@ InfoFenster::InfoFenster(const std::filesystem::path& spiele, QWidget* eltern) :
   bild->setCursor(Qt::PointingHandCursor);
   bild->setToolTip(QStringLiteral("Klick schließt das Fenster"));
   spalte->addWidget(bild);
+  auto* schliessen = new QPushButton(QStringLiteral("Schließen"), this);
+  schliessen->setObjectName(QStringLiteral("Schliessen"));
+  schliessen->setDefault(true);
+  connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addStretch();
+  knoepfe->addWidget(schliessen);
+  spalte->addLayout(knoepfe);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   setFixedWidth(420);
 }
 

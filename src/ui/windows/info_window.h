@@ -1,6 +1,6 @@
 #pragma once
 // The information window "Info": four labels, beside them where the player's files are, and a picture of three
-// tiles; a click on the picture closes it.
+// tiles; a click on the picture, "Schließen" or Esc closes it.
 
 #include <QWidget>
 #include <filesystem>
