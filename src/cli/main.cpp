@@ -37,7 +37,8 @@ constexpr Optionszeile kOptionen[] = {
 void hilfe_ausgeben(std::ostream& aus) {
   aus << "Aufruf: " << kProgramm << " [OPTION]... DATEI...\n"
       << "       " << kProgramm << " --gcg PARTIE.gcg\n"
-      << "       " << kProgramm << " --zuege DATEI [--liste WORTLISTE]... [--anzahl N] [--alle-lagen]\n"
+      << "       " << kProgramm
+      << " --zuege DATEI [--liste WORTLISTE]... [--anzahl N] [--alle-lagen] [--nach gleichwert|punkte]\n"
       << "Lädt jede Spieldatei und berechnet die Punkte des gelegten Zuges.\n"
          "\n"
          "Ausgabe je Datei: „DATEI: lage=… punkte=…“, darauf je gefundenem Wort eine Zeile mit der Nummer der\n"

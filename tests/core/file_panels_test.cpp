@@ -15,7 +15,7 @@
 #include "finder/word_sources.h"
 #include "files/options_file.h"
 #include "files/personal_dictionary.h"
-#include "files/proposal_count.h"
+#include "files/proposal_settings.h"
 #include "files/save_load.h"
 #include "files/start_exit.h"
 #include "lists/result_list.h"
@@ -378,7 +378,7 @@ TEST_F(Dateipanels_, GetippteNamen) {
 
 TEST_F(Dateipanels_, EigeneDateienNimmtKeinSpiel) {
   // The names are those the program's files are written under.
-  for (const auto& datei : {woerterbuch_datei(spiele), optionen_datei(spiele), vorschlagsanzahl_datei(spiele),
+  for (const auto& datei : {woerterbuch_datei(spiele), optionen_datei(spiele), vorschlagseinstellung_datei(spiele),
                             finder::cache_datei(spiele), finder::listen_einstellung_datei(spiele)}) {
     const auto u8 = datei.filename().u8string();
     EXPECT_TRUE(eigene_datei(std::string(u8.begin(), u8.end()))) << datei;
