@@ -1,5 +1,6 @@
 // The move finder with the system's German word list: all moves of mid-game positions (without and with two
-// blanks) and of the empty board, building the word graph, loading it from the cache, and its size. Each
+// blanks) and of the empty board, ranking them by equity against generating them, building the word graph, loading
+// it from the cache, and its size. Each
 // benchmark skips itself when /usr/share/dict/ngerman is not installed (Debian package wngerman).
 
 #include <benchmark/benchmark.h>
@@ -12,7 +13,9 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <variant>
 
+#include "equity/ranking.h"
 #include "finder/generator.h"
 #include "finder/vocabulary.h"
 #include "gcg/gcg_record.h"
@@ -134,6 +137,78 @@ BENCHMARK(BM_alle_zuege_mittelspiel_voller_wortschatz)->Unit(benchmark::kMicrose
 
 void BM_alle_zuege_mittelspiel_zwei_blankos(benchmark::State& state) { alle_zuege_messen(state, mittelspiel(2)); }
 BENCHMARK(BM_alle_zuege_mittelspiel_zwei_blankos)->Unit(benchmark::kMillisecond);
+
+// What ranking by equity adds to generating the moves, on the mid-game positions: each iteration times, for one
+// position, generating all moves alone and generating them with every move's equity and the best twenty picked;
+// then the twenty best proposals by points (finder::vorschlaege) and by equity with the exchanges. The counters
+// are the ratios of the median processor times (median over the positions): faktor_alle_zuege and
+// faktor_vorschlaege.
+void BM_gleichwert_mittelspiel(benchmark::State& state) {
+  const auto* g = graph();
+  if (!g) {
+    state.SkipWithError(kOhneListe);
+    return;
+  }
+  const auto gelesen = equity::restwerte_lesen(KW_RESTWERTE);
+  if (!std::holds_alternative<equity::Restwerte>(gelesen)) {
+    state.SkipWithError("die Restwerte fehlen");
+    return;
+  }
+  const auto& werte = std::get<equity::Restwerte>(gelesen);
+  const auto stellungen = mittelspiel(0);
+  constexpr std::size_t kAnzahl = 20;
+  std::vector<finder::Zug> zuege;
+  zuege.reserve(1 << 17);
+  std::vector<double> gw;
+  // Per position: generating, generating and ranking, proposals by points, proposals by equity.
+  std::vector<std::array<std::vector<double>, 4>> zeiten(stellungen.size());
+  auto messen = [&](const finder::Stellung& s, int was) {
+    const double t = cpu_ms();
+    if (was == 0 || was == 1) {
+      zuege.clear();
+      finder::alle_zuege(*g, s, zuege);
+      if (was == 1) {
+        const equity::Bewerter bewerter(s, &werte);
+        gw.resize(zuege.size());
+        for (std::size_t j = 0; j < zuege.size(); ++j) gw[j] = bewerter.gleichwert(zuege[j]);
+        const auto n = std::min(kAnzahl, gw.size());
+        if (n > 0) {
+          std::nth_element(gw.begin(), gw.begin() + static_cast<std::ptrdiff_t>(n - 1), gw.end(), std::greater<>());
+        }
+        benchmark::DoNotOptimize(gw.data());
+      }
+      benchmark::DoNotOptimize(zuege.data());
+    } else if (was == 2) {
+      benchmark::DoNotOptimize(finder::vorschlaege(*g, s, kAnzahl));
+    } else {
+      benchmark::DoNotOptimize(equity::bewertete_vorschlaege(*g, s, &werte, equity::Ordnung::gleichwert, kAnzahl));
+    }
+    return cpu_ms() - t;
+  };
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto& s = stellungen[i % stellungen.size()];
+    auto& z = zeiten[i % stellungen.size()];
+    // Each pair in turn in both orders, so that neither gains from the caches the other warmed.
+    const int zuerst = static_cast<int>((i / stellungen.size()) % 2);
+    for (const int paar : {0, 2}) {
+      z[static_cast<std::size_t>(paar + zuerst)].push_back(messen(s, paar + zuerst));
+      z[static_cast<std::size_t>(paar + 1 - zuerst)].push_back(messen(s, paar + 1 - zuerst));
+    }
+    ++i;
+  }
+  auto faktor = [&](std::size_t mit, std::size_t ohne) {
+    std::vector<double> je_stellung;
+    for (const auto& z : zeiten) {
+      if (!z[mit].empty()) je_stellung.push_back(median(z[mit]) / median(z[ohne]));
+    }
+    return median(je_stellung);
+  };
+  state.counters["faktor_alle_zuege"] = faktor(1, 0);
+  state.counters["faktor_vorschlaege"] = faktor(3, 2);
+  state.counters["stellungen"] = static_cast<double>(stellungen.size());
+}
+BENCHMARK(BM_gleichwert_mittelspiel)->Unit(benchmark::kMillisecond)->Iterations(1020);
 
 void BM_alle_zuege_leeres_brett(benchmark::State& state) {
   Spielstand st;

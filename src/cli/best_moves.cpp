@@ -1,11 +1,13 @@
 #include "best_moves.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <optional>
 #include <ostream>
 #include <string_view>
 #include <system_error>
+#include <variant>
 
 #include "commands/start.h"
 #include "files/game_file.h"
@@ -14,16 +16,20 @@
 #include "finder/proposal_choice.h"
 #include "finder/snapshot.h"
 #include "finder/vocabulary.h"
+#include "equity/leave_values.h"
 #include "word_check.h"
 
 namespace kw::cli {
 namespace {
 
 constexpr std::string_view kAufruf =
-    "Aufruf: kachelwort-rechner --zuege DATEI [--liste WORTLISTE]... [--anzahl N] [--alle-lagen]\n";
+    "Aufruf: kachelwort-rechner --zuege DATEI [--liste WORTLISTE]... [--anzahl N] [--alle-lagen]\n"
+    "                          [--nach gleichwert|punkte]\n";
 constexpr std::string_view kErklaerung =
     "Zeigt die besten Züge für die festen Steine und das Bänkchen der Spieldatei, je Zeile Position, Wort\n"
     "(ein Kleinbuchstabe steht für einen Blanko) und Punkte, die besten zuerst.\n"
+    "Geordnet wird nach dem Gleichwert (Punkte und Wert der verbleibenden Steine), der als letztes Feld folgt;\n"
+    "ein Tausch erscheint als „Tausch ANZAHL STEINE 0 GLEICHWERT“.\n"
     "\n"
     "  --liste WORTLISTE   nur diese Wortliste(n) verwenden (eine Zeile je Wort, UTF-8 oder Windows-1252);\n"
     "                      ohne --liste gilt der Wortschatz des Fensters: mein_wörterbuch.txt, die installierten\n"
@@ -32,6 +38,7 @@ constexpr std::string_view kErklaerung =
     "  --anzahl N          die besten N Züge zeigen (Vorgabe 20; 0: alle)\n"
     "  --alle-lagen        jedes Wort an jeder Lage zeigen; sonst wie im Fenster mit „jedes Wort nur einmal“\n"
     "                      (Einstellung in vorschlaege.ini) jedes Wort nur an seiner besten Lage\n"
+    "  --nach punkte       nach Punkten ordnen, ohne Gleichwert (Vorgabe: --nach gleichwert)\n"
     "  --                  beendet die Optionen; was folgt, ist die Spieldatei, auch wenn ihr Name mit „-“\n"
     "                      beginnt (kachelwort-rechner --zuege -- -spiel.txt)\n"
     "Auf dem leeren Brett steht jeder Zug nur waagrecht (senkrecht ist er sein Spiegelbild mit denselben Punkten).\n"
@@ -96,21 +103,41 @@ int zuege_zeigen(const Zugsuche& suche, std::ostream& aus, std::ostream& fehler)
     fehler << "kachelwort-rechner: " << *hinweis << '\n';
     return status;
   }
-  finder::Vorschlagswahl wahl{suche.anzahl, true};
-  if (suche.jedes_wort_einmal) {
-    wahl.jedes_wort_einmal = *suche.jedes_wort_einmal;
-  } else if (!suche.spiele.empty()) {
-    const auto einstellung = vorschlagseinstellung_lesen(vorschlagseinstellung_datei(suche.spiele));
+  // What the options do not say comes from the window's settings, so both show the same rows.
+  Vorschlagseinstellung einstellung;
+  if ((!suche.jedes_wort_einmal || !suche.nach) && !suche.spiele.empty()) {
+    einstellung = vorschlagseinstellung_lesen(vorschlagseinstellung_datei(suche.spiele));
     for (const auto& h : einstellung.hinweise) fehler << "kachelwort-rechner: " << h << '\n';
-    wahl.jedes_wort_einmal = einstellung.jedes_wort_einmal;
   }
-  const auto gefunden = finder::gezeigte_vorschlaege(bereit.wortschatz->graph, stellung, wahl);
-  if (gefunden.empty()) {
+  const finder::Vorschlagswahl wahl{suche.anzahl, suche.jedes_wort_einmal.value_or(einstellung.jedes_wort_einmal)};
+  auto nach = suche.nach.value_or(einstellung.nach_punkten ? equity::Ordnung::punkte : equity::Ordnung::gleichwert);
+  std::optional<equity::Restwerte> werte;
+  if (nach == equity::Ordnung::gleichwert) {
+    const auto datei = equity::restwerte_datei_finden();
+    auto gelesen = equity::restwerte_lesen(datei.empty() ? equity::kRestwerteDatei : datei);
+    if (auto* w = std::get_if<equity::Restwerte>(&gelesen)) {
+      werte = std::move(*w);
+    } else {
+      fehler << "kachelwort-rechner: " << std::get<Dateifehler>(gelesen).meldung
+             << " Die Züge sind nach Punkten geordnet.\n";
+      nach = equity::Ordnung::punkte;
+    }
+  }
+  const auto gefunden = equity::gezeigte_bewertete(bereit.wortschatz->graph, stellung, werte ? &*werte : nullptr,
+                                                   nach, wahl);
+  if (std::none_of(gefunden.begin(), gefunden.end(), [](const auto& b) { return !b.ist_tausch(); })) {
     fehler << "kachelwort-rechner: Mit diesen Steinen lässt sich auf diesem Brett kein Wort aus den Wortlisten "
               "legen.\n";
   }
-  for (const auto& v : gefunden) {
-    aus << finder::position_text(v) << ' ' << finder::wort_utf8(v) << ' ' << v.punkte << '\n';
+  for (const auto& b : gefunden) {
+    if (b.ist_tausch()) {
+      aus << "Tausch " << b.tausch.size() << ' ' << equity::tausch_steine(b);
+    } else {
+      aus << finder::position_text(b.v) << ' ' << finder::wort_utf8(b.v);
+    }
+    aus << ' ' << b.v.punkte;
+    if (nach == equity::Ordnung::gleichwert) aus << ' ' << equity::gleichwert_text(b.gleichwert);
+    aus << '\n';
   }
   return status;
 }
@@ -147,6 +174,14 @@ int zuege_befehl(int argc, char** argv) {
       }
     } else if (!nur_dateien && arg == "--liste") {
       if (const auto liste = wert(i, arg)) suche.listen.emplace_back(*liste);
+    } else if (!nur_dateien && arg == "--nach") {
+      if (const auto ordnung = wert(i, arg)) {
+        if (*ordnung == "gleichwert" || *ordnung == "punkte") {
+          suche.nach = *ordnung == "punkte" ? equity::Ordnung::punkte : equity::Ordnung::gleichwert;
+        } else {
+          fehler = "--nach erwartet „gleichwert“ oder „punkte“, nicht „" + *ordnung + "“";
+        }
+      }
     } else if (!nur_dateien && arg == "--anzahl") {
       if (const auto zahl = wert(i, arg)) {
         const auto [rest, ec] = std::from_chars(zahl->data(), zahl->data() + zahl->size(), suche.anzahl);

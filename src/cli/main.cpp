@@ -40,7 +40,8 @@ constexpr Optionszeile kOptionen[] = {
 void hilfe_ausgeben(std::ostream& aus) {
   aus << "Aufruf: " << kProgramm << " [OPTION]... DATEI...\n"
       << "       " << kProgramm << " --gcg PARTIE.gcg\n"
-      << "       " << kProgramm << " --zuege DATEI [--liste WORTLISTE]... [--anzahl N] [--alle-lagen]\n"
+      << "       " << kProgramm
+      << " --zuege DATEI [--liste WORTLISTE]... [--anzahl N] [--alle-lagen] [--nach gleichwert|punkte]\n"
       << "       " << kProgramm << " --pruefe WORT...\n"
       << "       " << kProgramm << " --wortschatz\n"
       << "Lädt jede Spieldatei und berechnet die Punkte des gelegten Zuges.\n"

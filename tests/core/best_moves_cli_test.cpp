@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <sstream>
 #include <utility>
+#include <variant>
 
 #include "engine/cp1252.h"
+#include "equity/ranking.h"
 #include "files/game_file.h"
 #include "files/proposal_settings.h"
 #include "finder/generator.h"
@@ -57,18 +59,39 @@ TEST_F(Zugvorschlaege, ZeigtDieBestenZuegeDerSpieldatei) {
   ::setenv("XDG_DATA_HOME", daten.c_str(), 1);
 
   const std::string liste = " --liste " + pfad("liste.txt").string();
-  const auto lauf = starte("--zuege " + spiel + liste + " --anzahl 0");
+  const auto lauf = starte("--zuege " + spiel + liste + " --anzahl 0 --nach punkte");
   EXPECT_EQ(lauf.status, 0);
   EXPECT_EQ(lauf.ausgabe, ausgabe_von(einmal, einmal.size()));
   // Twenty without --anzahl; options in any order.
-  EXPECT_EQ(starte(liste + " --zuege " + spiel).ausgabe, ausgabe_von(einmal, 20));
-  EXPECT_EQ(starte("--zuege " + spiel + " --anzahl 3" + liste).ausgabe, ausgabe_von(einmal, 3));
-  EXPECT_EQ(starte("--alle-lagen --zuege " + spiel + liste + " --anzahl 0").ausgabe, ausgabe_von(alle, alle.size()));
+  EXPECT_EQ(starte(liste + " --nach punkte --zuege " + spiel).ausgabe, ausgabe_von(einmal, 20));
+  EXPECT_EQ(starte("--zuege " + spiel + " --anzahl 3" + liste + " --nach punkte").ausgabe, ausgabe_von(einmal, 3));
+  EXPECT_EQ(starte("--alle-lagen --zuege " + spiel + liste + " --anzahl 0 --nach punkte").ausgabe, ausgabe_von(alle, alle.size()));
   ASSERT_EQ(vorschlagseinstellung_schreiben(
-                vorschlagseinstellung_datei(daten / "Kachelwort" / "Spiele"), {20, false, {}}),
+                vorschlagseinstellung_datei(daten / "Kachelwort" / "Spiele"), {20, false, false, {}}),
             std::nullopt);
-  EXPECT_EQ(starte("--zuege " + spiel + liste).ausgabe, ausgabe_von(alle, 20));
+  EXPECT_EQ(starte("--zuege " + spiel + liste + " --nach punkte").ausgabe, ausgabe_von(alle, 20));
   ::unsetenv("XDG_DATA_HOME");
+}
+
+// By default ordered by equity with the program's leave values, the equity as an extra last field; the points stay
+// in their column.
+TEST_F(Zugvorschlaege, NachGleichwertMitDemGleichwertAlsLetztemFeld) {
+  const std::string spiel = std::string(KW_TESTDATEN) + "/laufendes_spiel.txt";
+  Spielstand st;
+  ASSERT_EQ(laden_Click(st, spiel, "x").art, Laden::Art::geladen);
+  const auto werte = std::get<equity::Restwerte>(equity::restwerte_lesen(KW_RESTWERTE));
+  const auto beste = equity::gezeigte_bewertete(*finder::Wortgraph::bauen(woerter_), finder::stellung_aus(st), &werte,
+                                                equity::Ordnung::gleichwert, {20, true});
+  ASSERT_EQ(beste.size(), 20u);
+  std::string text;
+  for (const auto& b : beste) {
+    text += (b.ist_tausch() ? "Tausch " + std::to_string(b.tausch.size()) + " " + equity::tausch_steine(b)
+                            : finder::position_text(b.v) + " " + finder::wort_utf8(b.v)) +
+            " " + std::to_string(b.v.punkte) + " " + equity::gleichwert_text(b.gleichwert) + "\n";
+  }
+  const std::string liste = " --liste " + pfad("liste.txt").string();
+  EXPECT_EQ(starte("--zuege " + spiel + liste).ausgabe, text);
+  EXPECT_EQ(starte("--zuege " + spiel + liste + " --nach gleichwert").ausgabe, text);
 }
 
 TEST_F(Zugvorschlaege, FehlerUndAufrufe) {
@@ -91,6 +114,7 @@ TEST_F(Zugvorschlaege, FehlerUndAufrufe) {
       {liste.substr(1), 2, "unbekannte Option „--liste“"},  // without --zuege the scorer's own options
       {"--zuege " + spiel + " --anzahl zwei", 2, "--anzahl erwartet eine Zahl"},
       {"--zuege " + spiel + " --anzahl -1", 2, "--anzahl erwartet eine Zahl"},
+      {"--zuege " + spiel + " --nach wert", 2, "--nach erwartet „gleichwert“ oder „punkte“"},
       {"--zuege " + spiel + " " + spiel, 2, "unerwartetes Argument"},
       {"--zuege --help", 0, "--anzahl N"},
       // A value never looks like an option.
@@ -104,7 +128,8 @@ TEST_F(Zugvorschlaege, FehlerUndAufrufe) {
     EXPECT_NE(lauf.ausgabe.find(f.meldung), std::string::npos) << f.argumente << "\n" << lauf.ausgabe;
   }
   // The missing list is told, the moves of the other list still come.
-  const auto lauf = starte("--zuege " + spiel + liste + " --liste " + pfad("fehlt.txt").string() + " --anzahl 1");
+  const auto lauf =
+      starte("--zuege " + spiel + liste + " --liste " + pfad("fehlt.txt").string() + " --anzahl 1 --nach punkte");
   EXPECT_EQ(lauf.status, 1);
   Spielstand st;
   ASSERT_EQ(laden_Click(st, spiel, "x").art, Laden::Art::geladen);

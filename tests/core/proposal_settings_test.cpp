@@ -21,11 +21,12 @@ TEST_F(Vorschlagseinstellungsdatei, FehltGibtZwanzigOhneHinweis) {
 
 TEST_F(Vorschlagseinstellungsdatei, SchreibenUndLesen) {
   const auto datei = vorschlagseinstellung_datei(dir_);
-  ASSERT_EQ(vorschlagseinstellung_schreiben(datei, {35, false, {}}), std::nullopt);
-  EXPECT_EQ(zeilen(datei), (std::vector<std::string>{"35", "jedes_wort_einmal=nein"}));
+  ASSERT_EQ(vorschlagseinstellung_schreiben(datei, {35, false, true, {}}), std::nullopt);
+  EXPECT_EQ(zeilen(datei), (std::vector<std::string>{"35", "jedes_wort_einmal=nein", "ordnung=punkte"}));
   const auto gelesen = vorschlagseinstellung_lesen(datei);
   EXPECT_EQ(gelesen.anzahl, 35);
   EXPECT_FALSE(gelesen.jedes_wort_einmal);
+  EXPECT_TRUE(gelesen.nach_punkten);
   EXPECT_TRUE(gelesen.hinweise.empty());
   EXPECT_NE(vorschlagseinstellung_schreiben(pfad("fehlt") / "vorschlaege.ini", {}), std::nullopt);
 }
@@ -73,6 +74,7 @@ TEST_F(Vorschlagseinstellungsdatei, JedesWortNurEinmal) {
       {"20\r\n jedes_wort_einmal = ja \r\n", true, 0},
       {"20\r\nreihenfolge=punkte\r\njedes_wort_einmal=nein\r\n", false, 0},
       {"20\r\njedes_wort_einmal=vielleicht\r\n", true, 1},
+      {"20\r\nordnung=vielleicht\r\n", true, 1},
   };
   const auto datei = vorschlagseinstellung_datei(dir_);
   for (const auto& [inhalt, einmal, hinweise] : faelle) {

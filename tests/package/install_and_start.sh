@@ -9,7 +9,8 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$tmp"' EXIT
 
 cmake --install "$bau" --prefix "$tmp/prefix" >/dev/null
 for datei in bin/kachelwort bin/kachelwort-rechner share/applications/kachelwort.desktop \
-             share/icons/hicolor/scalable/apps/kachelwort.svg share/metainfo/de.kachelwort.Kachelwort.metainfo.xml; do
+             share/icons/hicolor/scalable/apps/kachelwort.svg share/metainfo/de.kachelwort.Kachelwort.metainfo.xml \
+             share/kachelwort/restwerte.txt; do
   [ -e "$tmp/prefix/$datei" ] || { echo "nicht installiert: $datei"; exit 1; }
 done
 "$tmp/prefix/bin/kachelwort-rechner" --help >/dev/null

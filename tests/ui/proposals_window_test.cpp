@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +23,8 @@
 #include <set>
 
 #include "board/bag_rack.h"
+#include "engine/cp1252.h"
+#include "equity/ranking.h"
 #include "fake_dialogs.h"
 #include "window_helpers.h"
 #include "files/game_file.h"
@@ -80,10 +83,11 @@ class Zugvorschlaege : public MitVerzeichnis {
     return z;
   }
 
-  // What the finder proposes for the board as it is now, to compare the window with.
-  std::vector<finder::Vorschlag> erwartet(std::size_t anzahl = 20, bool einmal = true) {
-    return finder::gezeigte_vorschlaege(f->finder().wortschatz()->graph, finder::stellung_aus(f->stand()),
-                                        {anzahl, einmal});
+  // What the window should show for the board as it is now, in its order, to compare it with.
+  std::vector<equity::Bewertet> erwartet(std::size_t anzahl = 20, bool einmal = true) {
+    const auto werte = f->finder().nach_punkten() ? nullptr : f->finder().restwerte();
+    return equity::gezeigte_bewertete(f->finder().wortschatz()->graph, finder::stellung_aus(f->stand()), werte.get(),
+                                      werte ? equity::Ordnung::gleichwert : equity::Ordnung::punkte, {anzahl, einmal});
   }
 
   // The vocabulary built and the list computed for it.
@@ -152,9 +156,11 @@ TEST_F(Zugvorschlaege, FortschrittBisDerWortschatzDaIst) {
   EXPECT_FALSE(f->statusBar()->isVisible());
 }
 
-// Loaded game: best first, as the finder ranks them; the summary names the words and lists.
+// Loaded game: best first by equity, as the core ranks them, each with its points and equity; the summary names
+// the words and lists. Ordered by points (kept in vorschlaege.ini) the list is the finder's by points.
 TEST_F(Zugvorschlaege, ZeigtDieBestenZuegeZuerst) {
   starten({pfad("liste.txt")});
+  ASSERT_NE(f->finder().restwerte(), nullptr) << f->finder().restwerte_meldung();
   laden("laufendes_spiel.txt");
   auto* z = oeffnen();
   ASSERT_NE(z, nullptr);
@@ -164,16 +170,36 @@ TEST_F(Zugvorschlaege, ZeigtDieBestenZuegeZuerst) {
   EXPECT_EQ(z->vorschlaege(), soll);
   ASSERT_EQ(tabelle->rowCount(), static_cast<int>(soll.size()));
   for (int i = 0; i < tabelle->rowCount(); ++i) {
-    const auto& v = soll[static_cast<std::size_t>(i)];
-    EXPECT_EQ(tabelle->item(i, 0)->text().toStdString(), finder::position_text(v));
-    EXPECT_EQ(tabelle->item(i, 1)->text().toStdString(), finder::wort_utf8(v));
-    EXPECT_EQ(tabelle->item(i, 2)->text(), QString::number(v.punkte));
-    EXPECT_EQ(tabelle->item(i, 3)->text().toStdString(), finder::rest_utf8(v));
+    const auto& b = soll[static_cast<std::size_t>(i)];
+    EXPECT_EQ(tabelle->item(i, 0)->text().toStdString(), b.ist_tausch() ? "Tausch" : finder::position_text(b.v));
+    EXPECT_EQ(tabelle->item(i, 1)->text().toStdString(),
+              b.ist_tausch() ? equity::tausch_steine(b) : finder::wort_utf8(b.v));
+    EXPECT_EQ(tabelle->item(i, 2)->text(), QString::number(b.v.punkte));
+    EXPECT_EQ(tabelle->item(i, 3)->text().toStdString(), equity::gleichwert_text(b.gleichwert));
+    EXPECT_EQ(tabelle->item(i, 4)->text().toStdString(), finder::rest_utf8(b.v));
     if (i > 0) {
-      EXPECT_GE(tabelle->item(i - 1, 2)->text().toInt(), tabelle->item(i, 2)->text().toInt());
+      EXPECT_GE(soll[static_cast<std::size_t>(i - 1)].gleichwert, b.gleichwert);
     }
   }
   EXPECT_EQ(tabelle->horizontalHeaderItem(0)->text(), "Position");
+  EXPECT_EQ(tabelle->horizontalHeaderItem(3)->text(), "Gleichwert");
+  EXPECT_FALSE(tabelle->isColumnHidden(3));
+
+  auto* nach_punkten = finde<QCheckBox>(*z, "nach_punkten");
+  ASSERT_NE(nach_punkten, nullptr);
+  EXPECT_FALSE(nach_punkten->isChecked());
+  nach_punkten->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return z->aktuell() && z->vorschlaege() == erwartet(); }, kWarten));
+  EXPECT_EQ(zeilen(spiele / "vorschlaege.ini"),
+            (std::vector<std::string>{"20", "jedes_wort_einmal=ja", "ordnung=punkte"}));
+  const auto nach_punkten_soll =
+      finder::gezeigte_vorschlaege(f->finder().wortschatz()->graph, finder::stellung_aus(f->stand()), {20, true});
+  ASSERT_EQ(z->vorschlaege().size(), nach_punkten_soll.size());
+  for (std::size_t i = 0; i < nach_punkten_soll.size(); ++i) EXPECT_EQ(z->vorschlaege()[i].v, nach_punkten_soll[i]);
+  nach_punkten->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return z->aktuell() && z->vorschlaege() == soll; }, kWarten));
+  EXPECT_EQ(zeilen(spiele / "vorschlaege.ini"),
+            (std::vector<std::string>{"20", "jedes_wort_einmal=ja", "ordnung=gleichwert"}));
   EXPECT_EQ(finde<QLabel>(*z, "listen_zusammenfassung")->text(),
             QStringLiteral("%1 verschiedene Wörter aus 1 Liste").arg(std::size(kWoerter)));
   EXPECT_FALSE(finde<QLabel>(*z, "vorschlaege_hinweis")->isVisible());
@@ -194,7 +220,8 @@ TEST_F(Zugvorschlaege, LegenUebernehmenUndRueckgaengig) {
   ASSERT_NE(z, nullptr);
   auto* tabelle = finde<QTableWidget>(*z, "vorschlaege");
   ASSERT_GT(tabelle->rowCount(), 0);
-  const finder::Vorschlag bester = z->vorschlaege().front();
+  ASSERT_FALSE(z->vorschlaege().front().ist_tausch());
+  const finder::Vorschlag bester = z->vorschlaege().front().v;
   EXPECT_EQ(tabelle->currentRow(), 0);
   // A double click as the window system delivers it: a click, then the double click on the same row.
   const QPoint zeile_1 = tabelle->visualItemRect(tabelle->item(0, 1)).center();
@@ -209,7 +236,7 @@ TEST_F(Zugvorschlaege, LegenUebernehmenUndRueckgaengig) {
   EXPECT_TRUE(d.meldungen.empty());
   // The proposals are for the board after "Aufräumen": laying one leaves the list as it was.
   EXPECT_TRUE(z->aktuell());
-  EXPECT_EQ(z->vorschlaege().front(), bester);
+  EXPECT_EQ(z->vorschlaege().front().v, bester);
 
   QTest::mouseClick(finde<QPushButton>(*z, "Uebernehmen"), Qt::LeftButton);
   auto* ergebnis = finde<QListWidget>(*f, "ergebnis_sortiert");
@@ -236,7 +263,7 @@ TEST_F(Zugvorschlaege, UebernehmenNimmtDenGewaehltenVorschlag) {
   auto* tabelle = finde<QTableWidget>(*z, "vorschlaege");
   ASSERT_GT(tabelle->rowCount(), 2);
   tabelle->selectRow(2);
-  const finder::Vorschlag dritter = z->vorschlaege()[2];
+  const finder::Vorschlag dritter = z->vorschlaege()[2].v;
   const auto brett_vorher = f->stand().a;
   auto* ergebnis = finde<QListWidget>(*f, "ergebnis_sortiert");
   const int eintraege = ergebnis->count();
@@ -272,7 +299,7 @@ TEST_F(Zugvorschlaege, TastenImVorschlagsfenster) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == tabelle; }, kWarten));
   const auto brett_vorher = f->stand().a;
   QTest::keyClick(tabelle, Qt::Key_Return);
-  EXPECT_EQ(punkte(), QString::number(z->vorschlaege().front().punkte));
+  EXPECT_EQ(punkte(), QString::number(z->vorschlaege().front().v.punkte));
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f.get(); }, kWarten));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
   for (int n = 1; n <= kFelder; ++n) EXPECT_EQ(auf(n).satz, brett_vorher[static_cast<std::size_t>(n)].satz) << n;
@@ -280,7 +307,7 @@ TEST_F(Zugvorschlaege, TastenImVorschlagsfenster) {
   // Redo from the list itself.
   tabelle->setFocus();
   QTest::keyClick(tabelle, Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(punkte(), QString::number(z->vorschlaege().front().punkte));
+  EXPECT_EQ(punkte(), QString::number(z->vorschlaege().front().v.punkte));
 
   QTest::keyClick(tabelle, Qt::Key_Escape);
   EXPECT_FALSE(z->isVisible());
@@ -298,13 +325,18 @@ TEST_F(Zugvorschlaege, JedesWortNurEinmal) {
   auto* einmal = finde<QCheckBox>(*z, "jedes_wort_einmal");
   EXPECT_TRUE(einmal->isChecked());
   std::set<std::string> woerter;
-  for (const auto& v : z->vorschlaege()) EXPECT_TRUE(woerter.insert(finder::wort_utf8(v)).second) << v.wort;
+  for (const auto& b : z->vorschlaege()) {
+    if (!b.ist_tausch()) {
+      EXPECT_TRUE(woerter.insert(finder::wort_utf8(b.v)).second) << b.v.wort;
+    }
+  }
   EXPECT_EQ(z->vorschlaege(), erwartet());
 
   einmal->setChecked(false);
   ASSERT_TRUE(QTest::qWaitFor([&] { return z->aktuell() && z->vorschlaege() == erwartet(20, false); }, kWarten));
   EXPECT_NE(z->vorschlaege(), erwartet(20, true));
-  EXPECT_EQ(zeilen(spiele / "vorschlaege.ini"), (std::vector<std::string>{"20", "jedes_wort_einmal=nein"}));
+  EXPECT_EQ(zeilen(spiele / "vorschlaege.ini"),
+            (std::vector<std::string>{"20", "jedes_wort_einmal=nein", "ordnung=gleichwert"}));
 }
 
 // Many missing lists: the notes take two lines, the window stays within the screen, and the details name them all.
@@ -374,7 +406,7 @@ TEST_F(Zugvorschlaege, ErsterZugErstMitSiebenSteinen) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return z->aktuell(); }, kWarten));
   EXPECT_FALSE(hinweis->isVisible()) << hinweis->text().toStdString();
   ASSERT_FALSE(z->vorschlaege().empty());
-  for (const auto& v : z->vorschlaege()) EXPECT_GT(v.punkte, 0) << v.wort;
+  for (const auto& b : z->vorschlaege()) EXPECT_TRUE(b.ist_tausch() || b.v.punkte > 0) << b.v.wort;
   EXPECT_TRUE(finde<QPushButton>(*z, "Legen")->isEnabled());
 
   // Enter in the list lays the chosen proposal, the best one at first.
@@ -383,7 +415,69 @@ TEST_F(Zugvorschlaege, ErsterZugErstMitSiebenSteinen) {
   auto* tabelle = finde<QTableWidget>(*z, "vorschlaege");
   tabelle->setFocus();
   QTest::keyClick(tabelle, Qt::Key_Return);
-  EXPECT_EQ(punkte(), QString::number(z->vorschlaege().front().punkte));
+  EXPECT_EQ(punkte(), QString::number(z->vorschlaege().front().v.punkte));
+}
+
+// Tiles that form no word: only the best exchanges are proposed, and none of them can be laid; the row says why.
+TEST_F(Zugvorschlaege, TauschWirdVorgeschlagenAberNichtGelegt) {
+  starten({pfad("liste.txt")});
+  auto* z = oeffnen();
+  ASSERT_NE(z, nullptr);
+  auto& st = f->stand();
+  saeckchen_umschalten(st, d);
+  for (const char* c : {"Ä", "Ö", "Y", "Q", "V", "X", "C"}) {
+    const char buchstabe = cp1252::aus_utf8(c)->front();
+    for (int i = 1; i <= kSteine; ++i) {
+      const Platz& p = st.s[static_cast<std::size_t>(i)];
+      if (p.hat_bild() && p.satz.buchstabe() == buchstabe) {
+        sack_doppelklick(st, i);
+        break;
+      }
+    }
+  }
+  saeckchen_umschalten(st, d);
+  f->aktualisieren();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return z->aktuell() && !z->vorschlaege().empty(); }, kWarten));
+  EXPECT_EQ(z->vorschlaege(), erwartet());
+  ASSERT_EQ(z->vorschlaege().size(), 3u);
+  auto* tabelle = finde<QTableWidget>(*z, "vorschlaege");
+  EXPECT_EQ(tabelle->item(0, 0)->text(), "Tausch");
+  EXPECT_EQ(tabelle->item(0, 2)->text(), "0");
+  EXPECT_TRUE(tabelle->item(0, 0)->toolTip().contains("wird nicht gelegt"));
+  tabelle->selectRow(0);
+  auto* hinweis = finde<QLabel>(*z, "vorschlaege_hinweis");
+  EXPECT_TRUE(hinweis->isVisible());
+  EXPECT_TRUE(hinweis->text().startsWith("Tausch: ")) << hinweis->text().toStdString();
+  EXPECT_FALSE(finde<QPushButton>(*z, "Legen")->isEnabled());
+  const auto brett_vorher = f->stand().a;
+  tabelle->setFocus();
+  QTest::keyClick(tabelle, Qt::Key_Return);
+  for (int n = 1; n <= kFelder; ++n) EXPECT_EQ(auf(n).satz, brett_vorher[static_cast<std::size_t>(n)].satz) << n;
+}
+
+// Without the leave values (missing or damaged) the proposals go by points, and one sentence says so.
+TEST_F(Zugvorschlaege, BeschaedigteRestwerteOrdnenNachPunkten) {
+  schreibe(pfad("restwerte.txt"), "Kachelwort-Restwerte 1\neinzeln ? 1 zwanzig\nende 1\n");
+  ASSERT_EQ(finder::listen_einstellung_schreiben(finder::listen_einstellung_datei(spiele), {pfad("liste.txt")}),
+            std::nullopt);
+  f = std::make_unique<MainWindow>(&d);
+  f->show();
+  f->finder().starten(spiele, fs::path(), {}, pfad("restwerte.txt"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f->finder().wortschatz() && !f->finder().baut(); }, kWarten));
+  EXPECT_EQ(f->finder().restwerte(), nullptr);
+  laden("laufendes_spiel.txt");
+  auto* z = oeffnen();
+  ASSERT_NE(z, nullptr);
+  const auto soll =
+      finder::gezeigte_vorschlaege(f->finder().wortschatz()->graph, finder::stellung_aus(f->stand()), {20, true});
+  ASSERT_EQ(z->vorschlaege().size(), soll.size());
+  for (std::size_t i = 0; i < soll.size(); ++i) EXPECT_EQ(z->vorschlaege()[i].v, soll[i]);
+  auto* hinweis = finde<QLabel>(*z, "vorschlaege_hinweis");
+  EXPECT_TRUE(hinweis->isVisible());
+  EXPECT_EQ(hinweis->text().toStdString(), "Die Restwerte „" + pfad("restwerte.txt").string() +
+                                               "“ sind beschädigt (Zeile 2): kein brauchbarer Wert; die Vorschläge "
+                                               "sind nach Punkten geordnet.");
+  EXPECT_TRUE(finde<QTableWidget>(*z, "vorschlaege")->isColumnHidden(3));
 }
 
 // While the bag is open tiles go only to the rack: the list stays, "Legen" waits and says why.
@@ -443,7 +537,7 @@ TEST_F(Zugvorschlaege, OptionenWortlistenUndAnzahl) {
   EXPECT_EQ(anzahl->value(), 20);
   anzahl->setValue(3);
   ASSERT_TRUE(QTest::qWaitFor([&] { return z->aktuell() && z->vorschlaege().size() == 3; }, kWarten));
-  EXPECT_EQ(zeilen(spiele / "vorschlaege.ini"), (std::vector<std::string>{"3", "jedes_wort_einmal=ja"}));
+  EXPECT_EQ(zeilen(spiele / "vorschlaege.ini"), (std::vector<std::string>{"3", "jedes_wort_einmal=ja", "ordnung=gleichwert"}));
   EXPECT_EQ(finde<QTableWidget>(*z, "vorschlaege")->rowCount(), 3);
   EXPECT_EQ(z->vorschlaege(), erwartet(3));
 

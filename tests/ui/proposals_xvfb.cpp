@@ -62,7 +62,7 @@ TEST_F(EchtesVorschlagsfenster, EingabeLegtUndStrgZNimmtZurueck) {
   auto* tabelle = z->findChild<QTableWidget*>(QStringLiteral("vorschlaege"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return tabelle->hasFocus() && x_fokus() == z->window()->winId(); }, kWarten));
 
-  const auto bester = z->vorschlaege().front();
+  const auto bester = z->vorschlaege().front().v;
   xdotool({QStringLiteral("key"), QStringLiteral("Return")});
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.stand().punkte == bester.punkte; }, kWarten));
   ASSERT_TRUE(QTest::qWaitFor([&] { return x_fokus() == f.winId() && f.hasFocus(); }, kWarten));

@@ -10,6 +10,7 @@ namespace kw {
 namespace {
 
 constexpr std::string_view kJedesWortEinmal = "jedes_wort_einmal";
+constexpr std::string_view kOrdnung = "ordnung";
 
 }  // namespace
 
@@ -40,8 +41,19 @@ Vorschlagseinstellung vorschlagseinstellung_lesen(const std::filesystem::path& d
   for (std::size_t i = 1; i < zeilen.size(); ++i) {
     const std::string_view zeile = zeilen[i];
     const auto gleich = zeile.find('=');
-    if (gleich == std::string_view::npos || ohne_rand(zeile.substr(0, gleich)) != kJedesWortEinmal) continue;
+    if (gleich == std::string_view::npos) continue;
+    const auto schluessel = ohne_rand(zeile.substr(0, gleich));
     const auto w = ohne_rand(zeile.substr(gleich + 1));
+    if (schluessel == kOrdnung) {
+      if (w == "punkte" || w == "gleichwert") {
+        e.nach_punkten = w == "punkte";
+      } else {
+        e.hinweise.push_back(name + ", Zeile " + std::to_string(i + 1) + ": „" + sichtbar(cp1252::nach_utf8(w)) +
+                             "“ ist weder „punkte“ noch „gleichwert“; geordnet wird nach Gleichwert.");
+      }
+      continue;
+    }
+    if (schluessel != kJedesWortEinmal) continue;
     if (w == "ja" || w == "nein") {
       e.jedes_wort_einmal = w == "ja";
     } else {
@@ -55,7 +67,8 @@ Vorschlagseinstellung vorschlagseinstellung_lesen(const std::filesystem::path& d
 std::optional<Dateifehler> vorschlagseinstellung_schreiben(const std::filesystem::path& datei,
                                                            const Vorschlagseinstellung& e) {
   return zeilen_schreiben(datei, {std::to_string(e.anzahl),
-                                  std::string(kJedesWortEinmal) + "=" + (e.jedes_wort_einmal ? "ja" : "nein")});
+                                  std::string(kJedesWortEinmal) + "=" + (e.jedes_wort_einmal ? "ja" : "nein"),
+                                  std::string(kOrdnung) + "=" + (e.nach_punkten ? "punkte" : "gleichwert")});
 }
 
 }  // namespace kw

@@ -21,6 +21,7 @@ std::filesystem::path vorschlagseinstellung_datei(const std::filesystem::path& s
 struct Vorschlagseinstellung {
   int anzahl = kVorschlaegeStandard;
   bool jedes_wort_einmal = true;  // "jedes Wort nur einmal": a word at its best place only
+  bool nach_punkten = false;      // ordered by points; by equity otherwise
   std::vector<std::string> hinweise;  // German, naming the file (and line), for what could not be used
 };
 

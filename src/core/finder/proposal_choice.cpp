@@ -12,7 +12,8 @@ namespace {
 
 int gespiegelt(int n) { return (spalte(n) - 1) * 15 + reihe(n); }
 
-// No fixed tile and premiums that read the same across the diagonal: every move down is a move across mirrored.
+}  // namespace
+
 bool spiegelgleich(const Stellung& s) {
   if (!s.brett_leer()) return false;
   for (int n = 1; n <= kFelder; ++n) {
@@ -23,12 +24,13 @@ bool spiegelgleich(const Stellung& s) {
   return true;
 }
 
-// A word whatever tiles make it: a blank's letter counts as the letter.
 std::string wortschluessel(const Vorschlag& v) {
   std::string k = v.wort;
   for (char& c : k) c = cp1252::klein(c);
   return k;
 }
+
+namespace {
 
 // Each word at its best place: the moves go by falling points, and each group of equal points in the order
 // `besser` gives, until `anzahl` different words are found with all their rivals of equal points seen.

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "finder/gaddag.h"
@@ -17,6 +18,11 @@ struct Vorschlagswahl {
   std::size_t anzahl = 20;        // 0: all
   bool jedes_wort_einmal = true;  // a word at its best place only
 };
+
+// No fixed tile and premiums that read the same across the diagonal: every move down is a move across mirrored.
+bool spiegelgleich(const Stellung& s);
+// A word whatever tiles make it: a blank's letter counts as the letter.
+std::string wortschluessel(const Vorschlag& v);
 
 // The proposals shown for the position, best first; none once `abbrechen` was set.
 std::vector<Vorschlag> gezeigte_vorschlaege(const Wortgraph& g, const Stellung& s, const Vorschlagswahl& wahl,

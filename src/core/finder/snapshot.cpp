@@ -32,6 +32,9 @@ Stellung stellung_aus(const Spielbrett& b) {
     }
   }
   s.im_saeckchen = steine_im_saeckchen(b);
+  for (const auto& platz : b.s) {
+    if (platz.satz.hat_stein()) s.saeckchen_wert += platz.satz.wert();
+  }
   return s;
 }
 

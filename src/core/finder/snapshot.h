@@ -1,7 +1,7 @@
 #pragma once
 // The position the finder works on: a plain copy of what it needs from the board (the fixed tiles with the
-// premiums their records carry, the premiums in force on the other squares, the tiles in play and the number of
-// tiles in the bag). Taken on the user-interface thread, used anywhere; the game itself is never touched.
+// premiums their records carry, the premiums in force on the other squares, the tiles in play and the number and
+// value of the tiles in the bag). Taken on the user-interface thread, used anywhere; the game itself is never touched.
 
 #include <array>
 #include <optional>
@@ -31,6 +31,7 @@ struct Stellung {
   std::array<Stellungsfeld, kFelder + 1> felder{};  // squares 1..225
   std::vector<Bankstein> bank;                        // the tiles in play: the rack, then a trial move's tiles
   int im_saeckchen = 0;                               // tiles left in the bag
+  int saeckchen_wert = 0;                             // what they are worth together
 
   bool feld_frei(int n) const { return felder[static_cast<std::size_t>(n)].buchstabe == 0; }
   bool brett_leer() const;

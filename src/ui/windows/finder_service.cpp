@@ -14,6 +14,7 @@
 #include <mutex>
 #include <set>
 #include <system_error>
+#include <variant>
 
 #include "files/file_panel.h"
 
@@ -66,7 +67,19 @@ FinderDienst::~FinderDienst() {
 }
 
 void FinderDienst::starten(const std::filesystem::path& spiele, const std::filesystem::path& systemliste,
-                           const finder::Paketorte& orte) {
+                           const finder::Paketorte& orte, const std::filesystem::path& restwerte) {
+  restwerte_.reset();
+  restwerte_meldung_.clear();
+  if (restwerte.empty()) {
+    restwerte_meldung_ = "Die Restwerte des Programms (share/kachelwort/restwerte.txt) wurden nicht gefunden; die "
+                         "Vorschläge sind nach Punkten geordnet.";
+  } else if (auto gelesen = equity::restwerte_lesen(restwerte); auto* w = std::get_if<equity::Restwerte>(&gelesen)) {
+    restwerte_ = std::make_shared<const equity::Restwerte>(std::move(*w));
+  } else {
+    std::string meldung = std::get<Dateifehler>(gelesen).meldung;
+    if (!meldung.empty() && meldung.back() == '.') meldung.pop_back();
+    restwerte_meldung_ = meldung + "; die Vorschläge sind nach Punkten geordnet.";
+  }
   spiele_ = spiele;
   systemliste_ = systemliste;
   orte_ = orte;
@@ -130,6 +143,11 @@ std::optional<std::string> FinderDienst::anzahl_setzen(int anzahl) {
 
 std::optional<std::string> FinderDienst::jedes_wort_einmal_setzen(bool an) {
   einstellung_.jedes_wort_einmal = an;
+  return einstellung_speichern();
+}
+
+std::optional<std::string> FinderDienst::nach_punkten_setzen(bool nach_punkten) {
+  einstellung_.nach_punkten = nach_punkten;
   return einstellung_speichern();
 }
 

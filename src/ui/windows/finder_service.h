@@ -1,8 +1,9 @@
 #pragma once
 // What the move finder needs while the program runs: the vocabulary of the active word lists, built on a worker
 // thread so the window stays usable (the cache in the Spiele directory makes later starts quick), the further lists
-// the player added, and how many proposals are shown. The vocabulary in use stays until a new one is ready; when a
-// list changes on disk (the player saved mein_wörterbuch.txt) or in the options, it is built again.
+// the player added, how many proposals are shown and in which order, and the leave values they are ranked by. The
+// vocabulary in use stays until a new one is ready; when a list changes on disk (the player saved
+// mein_wörterbuch.txt) or in the options, it is built again.
 
 #include <QObject>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "equity/leave_values.h"
 #include "files/proposal_settings.h"
 #include "finder/vocabulary.h"
 #include "finder/word_sources.h"
@@ -30,10 +32,12 @@ class FinderDienst : public QObject {
   // object any more.
   ~FinderDienst() override;
 
-  // Reads wortlisten.txt, wortquellen.txt and vorschlaege.ini in `spiele` (empty: no files) and starts building the
-  // vocabulary. Without a system list (an empty path) no installed source is read either: the lists alone count.
+  // Reads wortlisten.txt, wortquellen.txt and vorschlaege.ini in `spiele` (empty: no files) and the leave values,
+  // and starts building the vocabulary. Without a system list (an empty path) no installed source is read either:
+  // the lists alone count.
   void starten(const std::filesystem::path& spiele, const std::filesystem::path& systemliste = finder::kSystemliste,
-               const finder::Paketorte& orte = {});
+               const finder::Paketorte& orte = {},
+               const std::filesystem::path& restwerte = equity::restwerte_datei_finden());
 
   // The vocabulary in use; nullptr until the first build is done.
   std::shared_ptr<const finder::Wortschatz> wortschatz() const { return wortschatz_; }
@@ -55,9 +59,17 @@ class FinderDienst : public QObject {
   // when the file could not be written; the lists are used in this run all the same.
   std::optional<std::string> weitere_setzen(std::vector<std::filesystem::path> weitere);
 
+  // The program's leave values; nullptr when they are missing or damaged, and then one German sentence that says
+  // so and that the proposals go by points.
+  std::shared_ptr<const equity::Restwerte> restwerte() const { return restwerte_; }
+  const std::string& restwerte_meldung() const { return restwerte_meldung_; }
+
   int anzahl() const { return einstellung_.anzahl; }
   bool jedes_wort_einmal() const { return einstellung_.jedes_wort_einmal; }
+  // Ordered by points rather than by equity.
+  bool nach_punkten() const { return einstellung_.nach_punkten; }
   // Kept in vorschlaege.ini; a German message when it could not be written (the setting holds for this run).
+  std::optional<std::string> nach_punkten_setzen(bool nach_punkten);
   std::optional<std::string> anzahl_setzen(int anzahl);
   std::optional<std::string> jedes_wort_einmal_setzen(bool an);
 
@@ -95,6 +107,8 @@ class FinderDienst : public QObject {
   std::vector<std::string> einstellungs_hinweise_;
   Vorschlagseinstellung einstellung_;  // its notes count until a setting is changed
   std::string bau_meldung_;  // the cache could not be written, or the build failed
+  std::shared_ptr<const equity::Restwerte> restwerte_;
+  std::string restwerte_meldung_;
 
   std::shared_ptr<const finder::Wortschatz> wortschatz_;
   std::vector<Stempel> gebaut_aus_;  // the lists as they were when the latest build started

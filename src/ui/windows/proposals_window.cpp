@@ -62,18 +62,29 @@ bool gleiche_stellung(const finder::Stellung& a, const finder::Stellung& b) {
   return true;
 }
 
-// The table's columns in order, each with its heading and what it shows of a proposal.
+// The table's columns in order, each with its heading and what it shows of a proposal; an exchange shows "Tausch"
+// and the tiles it gives back.
 struct Spalte {
   const char* titel;
-  QString (*text)(const finder::Vorschlag&);
+  QString (*text)(const equity::Bewertet&);
   Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
 };
+constexpr Qt::Alignment kRechts = Qt::AlignRight | Qt::AlignVCenter;
 const Spalte kSpalten[] = {
-    {"Position", [](const finder::Vorschlag& v) { return aus_utf8(finder::position_text(v)); }},
-    {"Wort", [](const finder::Vorschlag& v) { return aus_utf8(finder::wort_utf8(v)); }},
-    {"Punkte", [](const finder::Vorschlag& v) { return QString::number(v.punkte); }, Qt::AlignRight | Qt::AlignVCenter},
-    {"Rest", [](const finder::Vorschlag& v) { return aus_utf8(finder::rest_utf8(v)); }},
+    {"Position",
+     [](const equity::Bewertet& b) {
+       return b.ist_tausch() ? QStringLiteral("Tausch") : aus_utf8(finder::position_text(b.v));
+     }},
+    {"Wort",
+     [](const equity::Bewertet& b) {
+       return aus_utf8(b.ist_tausch() ? equity::tausch_steine(b) : finder::wort_utf8(b.v));
+     }},
+    {"Punkte", [](const equity::Bewertet& b) { return QString::number(b.v.punkte); }, kRechts},
+    {"Gleichwert", [](const equity::Bewertet& b) { return aus_utf8(equity::gleichwert_text(b.gleichwert)); }, kRechts},
+    {"Rest", [](const equity::Bewertet& b) { return aus_utf8(finder::rest_utf8(b.v)); }},
 };
+// Hidden without leave values: then every equity is the points.
+constexpr int kGleichwertSpalte = 3;
 
 QTableWidgetItem* zelle(const QString& text, Qt::Alignment ausrichtung) {
   auto* z = new QTableWidgetItem(text);
@@ -110,10 +121,16 @@ QString zwei_zeilen(const QStringList& meldungen, const QFont& schrift, int brei
          QStringLiteral("… und %1 weitere (alle unter „Details…“)").arg(meldungen.size() - 1);
 }
 
+// What the row of an exchange says when it is chosen: it cannot be laid.
+std::string tausch_erklaerung(const equity::Bewertet& b) {
+  return "Tausch: " + std::to_string(b.tausch.size()) + (b.tausch.size() == 1 ? " Stein (" : " Steine (") +
+         equity::tausch_steine(b) + ") ins Säckchen zurückgeben und ebenso viele ziehen; ein Tausch wird nicht gelegt.";
+}
+
 }  // namespace
 
 bool ZugvorschlaegeFenster::Auftrag::operator==(const Auftrag& b) const {
-  return wortschatz == b.wortschatz && wahl.anzahl == b.wahl.anzahl &&
+  return wortschatz == b.wortschatz && werte == b.werte && wahl.anzahl == b.wahl.anzahl &&
          wahl.jedes_wort_einmal == b.wahl.jedes_wort_einmal && gleiche_stellung(stellung, b.stellung);
 }
 
@@ -153,6 +170,17 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
   einmal_->setStyleSheet(QStringLiteral("color: white;"));
   connect(einmal_, &QCheckBox::toggled, this, [this](bool an) {
     if (const auto fehler = dienst_.jedes_wort_einmal_setzen(an)) {
+      warnung(this, QStringLiteral("Zugvorschläge"), aus_utf8(*fehler));
+    }
+  });
+
+  nach_punkten_ = new QCheckBox(QStringLiteral("Nach Punkten ordnen (statt nach Gleichwert)"), this);
+  nach_punkten_->setObjectName(QStringLiteral("nach_punkten"));
+  nach_punkten_->setStyleSheet(QStringLiteral("color: white;"));
+  nach_punkten_->setChecked(dienst_.nach_punkten());
+  connect(nach_punkten_, &QCheckBox::toggled, this, [this](bool an) {
+    if (an == dienst_.nach_punkten()) return;
+    if (const auto fehler = dienst_.nach_punkten_setzen(an)) {
       warnung(this, QStringLiteral("Zugvorschläge"), aus_utf8(*fehler));
     }
   });
@@ -204,6 +232,7 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
   // The choices of what the list shows, side by side.
   auto* wahl = new QHBoxLayout;
   wahl->addWidget(einmal_);
+  wahl->addWidget(nach_punkten_);
   wahl->addStretch();
   auto* spalte = new QVBoxLayout(this);
   spalte->addLayout(kopf);
@@ -221,7 +250,7 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
     veraltet_ = !aktuell();
     zustand_zeigen();
   });
-  wache_ = new QFutureWatcher<std::vector<finder::Vorschlag>>(this);
+  wache_ = new QFutureWatcher<std::vector<equity::Bewertet>>(this);
   connect(wache_, &QFutureWatcherBase::finished, this, [this] { fertig(); });
   connect(&dienst_, &FinderDienst::geaendert, this, [this] {
     zustand_zeigen();
@@ -240,8 +269,10 @@ std::optional<ZugvorschlaegeFenster::Zug> ZugvorschlaegeFenster::gewaehlt() cons
   if (!aktuell() || z < 0 || z >= static_cast<int>(vorschlaege_.size()) || tabelle_->selectedItems().isEmpty()) {
     return std::nullopt;
   }
+  const auto& b = vorschlaege_[static_cast<std::size_t>(z)];
+  if (b.ist_tausch()) return std::nullopt;  // an exchange is not laid
   Zug steine;
-  for (const auto& s : vorschlaege_[static_cast<std::size_t>(z)].steine) steine.push_back({s.feld, s.buchstabe});
+  for (const auto& s : b.v.steine) steine.push_back({s.feld, s.buchstabe});
   return steine;
 }
 
@@ -307,7 +338,8 @@ void ZugvorschlaegeFenster::showEvent(QShowEvent* e) {
 void ZugvorschlaegeFenster::brett_geaendert() {
   if (!isVisible()) return;  // caught up when shown
   Auftrag neu{finder::stellung_aus(st_), dienst_.wortschatz(),
-              {static_cast<std::size_t>(dienst_.anzahl()), dienst_.jedes_wort_einmal()}};
+              {static_cast<std::size_t>(dienst_.anzahl()), dienst_.jedes_wort_einmal()},
+              dienst_.nach_punkten() ? nullptr : dienst_.restwerte()};
   if (laufend_) {
     if (*laufend_ == neu) {
       gewuenscht_.reset();
@@ -333,7 +365,9 @@ void ZugvorschlaegeFenster::starten(Auftrag a) {
   geduld_->start();
   abbrechen_ = std::make_shared<std::atomic<bool>>(false);
   wache_->setFuture(QtConcurrent::run([auftrag = *laufend_, abbrechen = abbrechen_] {
-    return finder::gezeigte_vorschlaege(auftrag.wortschatz->graph, auftrag.stellung, auftrag.wahl, abbrechen.get());
+    return equity::gezeigte_bewertete(auftrag.wortschatz->graph, auftrag.stellung, auftrag.werte.get(),
+                                      auftrag.werte ? equity::Ordnung::gleichwert : equity::Ordnung::punkte,
+                                      auftrag.wahl, abbrechen.get());
   }));
 }
 
@@ -354,11 +388,11 @@ void ZugvorschlaegeFenster::fertig() {
   zustand_zeigen();
 }
 
-void ZugvorschlaegeFenster::zeigen(std::vector<finder::Vorschlag> v) {
+void ZugvorschlaegeFenster::zeigen(std::vector<equity::Bewertet> v) {
   if (v == vorschlaege_) return;
   // The chosen proposal stays chosen when it is still in the list; otherwise the best one is.
   const int gewaehlt = tabelle_->currentRow();
-  std::optional<finder::Vorschlag> bisher;
+  std::optional<equity::Bewertet> bisher;
   if (gewaehlt >= 0 && gewaehlt < static_cast<int>(vorschlaege_.size())) {
     bisher = vorschlaege_[static_cast<std::size_t>(gewaehlt)];
   }
@@ -366,13 +400,17 @@ void ZugvorschlaegeFenster::zeigen(std::vector<finder::Vorschlag> v) {
   tabelle_->setRowCount(static_cast<int>(vorschlaege_.size()));
   int wahl = vorschlaege_.empty() ? -1 : 0;
   for (std::size_t i = 0; i < vorschlaege_.size(); ++i) {
-    const auto& p = vorschlaege_[i];
+    const auto& b = vorschlaege_[i];
     const int z = static_cast<int>(i);
     for (int k = 0; k < static_cast<int>(std::size(kSpalten)); ++k) {
       const auto& sp = kSpalten[static_cast<std::size_t>(k)];
-      tabelle_->setItem(z, k, zelle(sp.text(p), sp.ausrichtung));
+      tabelle_->setItem(z, k, zelle(sp.text(b), sp.ausrichtung));
     }
-    if (bisher && p == *bisher) wahl = z;
+    if (b.ist_tausch()) {
+      const QString erklaerung = aus_utf8(tausch_erklaerung(b));
+      for (int s = 0; s < tabelle_->columnCount(); ++s) tabelle_->item(z, s)->setToolTip(erklaerung);
+    }
+    if (bisher && b == *bisher) wahl = z;
   }
   if (wahl >= 0) tabelle_->selectRow(wahl);
 }
@@ -407,9 +445,15 @@ void ZugvorschlaegeFenster::zustand_zeigen() {
     hinweis = "Mit diesen Steinen ist kein Zug aus den Wortlisten möglich.";
   } else if (const auto grund = vorschlag_nicht_legbar(st_)) {
     hinweis = *grund;
+  } else if (const auto* b = gewaehlter_eintrag(); b != nullptr && b->ist_tausch()) {
+    hinweis = tausch_erklaerung(*b);
+  } else if (!dienst_.restwerte() && !dienst_.nach_punkten()) {
+    hinweis = dienst_.restwerte_meldung();
   }
   hinweis_->setText(aus_utf8(hinweis));
   hinweis_->setVisible(!hinweis.empty());
+  nach_punkten_->setChecked(dienst_.nach_punkten());
+  tabelle_->setColumnHidden(kGleichwertSpalte, !dienst_.restwerte());
   // A list out of date is greyed; the keyboard it had comes back to it with the new proposals.
   if (veraltet_ && tabelle_->hasFocus()) fokus_wartet_ = true;
   tabelle_->setEnabled(!veraltet_);
@@ -417,8 +461,12 @@ void ZugvorschlaegeFenster::zustand_zeigen() {
     fokus_wartet_ = false;
     if (isActiveWindow()) tabelle_->setFocus();
   }
-  legen_knopf_->setEnabled(aktuell() && tabelle_->currentRow() >= 0 && !vorschlaege_.empty() &&
-                           !vorschlag_nicht_legbar(st_));
+  legen_knopf_->setEnabled(aktuell() && gewaehlt().has_value() && !vorschlag_nicht_legbar(st_));
+}
+
+const equity::Bewertet* ZugvorschlaegeFenster::gewaehlter_eintrag() const {
+  const int z = tabelle_->currentRow();
+  return z >= 0 && z < static_cast<int>(vorschlaege_.size()) ? &vorschlaege_[static_cast<std::size_t>(z)] : nullptr;
 }
 
 void ZugvorschlaegeFenster::legen_click() {

@@ -1,6 +1,8 @@
 #pragma once
 // The window "Zugvorschläge": the best moves for the tiles in play on the board as it is, best first: position, word
-// (a blank's letter small), points and the tiles left. It follows the board: after every change the proposals are
+// (a blank's letter small), points, equity (points and the value of the tiles kept) and the tiles left. Ordered by
+// equity, or by points when the player chooses so; the best exchanges stand among the moves as rows of their own,
+// which cannot be laid. It follows the board: after every change the proposals are
 // computed again on a worker thread, and while that takes noticeably long the list is shown as out of date. "Legen"
 // or a double click lays the chosen move as one step of the player's; taking it into the result list is the main
 // window's own command. Not modal; the main window decides where it stands (its own window beside the main window,
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "board/proposal_laying.h"
+#include "equity/ranking.h"
 #include "state/game_state.h"
 #include "finder/proposal.h"
 #include "finder/proposal_choice.h"
@@ -52,7 +55,7 @@ class ZugvorschlaegeFenster : public QWidget {
   void details_zeigen();
 
   // What the list shows, and whether it belongs to the board as it is.
-  const std::vector<finder::Vorschlag>& vorschlaege() const { return vorschlaege_; }
+  const std::vector<equity::Bewertet>& vorschlaege() const { return vorschlaege_; }
   bool aktuell() const { return !laufend_ && !gewuenscht_; }
 
  signals:
@@ -69,22 +72,25 @@ class ZugvorschlaegeFenster : public QWidget {
     finder::Stellung stellung;
     std::shared_ptr<const finder::Wortschatz> wortschatz;
     finder::Vorschlagswahl wahl;
+    std::shared_ptr<const equity::Restwerte> werte;  // null: by points
     bool operator==(const Auftrag& b) const;
   };
 
   // A computation runs on a worker thread with its own copies; a window closed meanwhile drops its result.
   void starten(Auftrag a);
   void fertig();
-  void zeigen(std::vector<finder::Vorschlag> v);
+  void zeigen(std::vector<equity::Bewertet> v);
   void zustand_zeigen();
   void meldungen_zeigen();
   void legen_click();
+  // The row the player chose; nullptr when none is.
+  const equity::Bewertet* gewaehlter_eintrag() const;
 
   const Spielstand& st_;
   FinderDienst& dienst_;
   std::function<void(const Zug&)> legen_;
 
-  std::vector<finder::Vorschlag> vorschlaege_;
+  std::vector<equity::Bewertet> vorschlaege_;
   std::optional<Auftrag> gezeigt_;     // what the list shows
   std::optional<Auftrag> laufend_;     // being computed
   std::optional<Auftrag> gewuenscht_;  // the board changed again meanwhile: next
@@ -97,12 +103,13 @@ class ZugvorschlaegeFenster : public QWidget {
   QCheckBox* einmal_;
   QProgressBar* fortschritt_;
   QLabel* hinweis_;
+  QCheckBox* nach_punkten_;
   QTableWidget* tabelle_;
   QPushButton* legen_knopf_;
   QPushButton* schliessen_;
   QGridLayout* knoepfe_;
   QTimer* geduld_;
-  QFutureWatcher<std::vector<finder::Vorschlag>>* wache_;
+  QFutureWatcher<std::vector<equity::Bewertet>>* wache_;
   std::shared_ptr<std::atomic<bool>> abbrechen_;  // of the computation running
 };
 
