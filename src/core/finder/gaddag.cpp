@@ -146,19 +146,32 @@ class Bauer {
   std::size_t laenge_ = 0;
 };
 
-// The nodes in the order a search from the root meets them (breadth first). The builder writes children before
-// their parents, which scatters the few nodes near the root that every search passes through; in this order they
-// lie together at the front and stay in the cache.
+// The nodes by their longest distance from the root, and in the order a search from the root meets them (breadth
+// first) among those of one distance. The builder writes children before their parents, which scatters the few
+// nodes near the root that every search passes through; here they lie together at the front and stay in the cache.
+// Every arc so leads forward, which lets aus_boegen check a graph in two straight passes.
 std::vector<Bogen> breit_geordnet(const std::vector<Bogen>& alt) {
-  std::vector<std::uint32_t> neue_stelle(alt.size(), 0);
+  // Distances from the root: parents lie behind their children, so walking the nodes backwards meets every parent
+  // before its children.
+  std::vector<std::uint8_t> abstand(alt.size(), 0);
+  std::vector<std::uint32_t> anfaenge{1};
+  for (std::uint32_t i = 1; i + 1 < alt.size(); ++i) {
+    if (alt[i] & kLetzter) anfaenge.push_back(i + 1);
+  }
+  for (auto k = anfaenge.rbegin(); k != anfaenge.rend(); ++k) {
+    for (std::uint32_t i = *k;; ++i) {
+      if (const auto z = Wortgraph::ziel(alt[i]); z != 0) {
+        abstand[z] = std::max(abstand[z], static_cast<std::uint8_t>(abstand[*k] + 1));
+      }
+      if (alt[i] & kLetzter) break;
+    }
+  }
+  std::vector<std::uint8_t> gesehen(alt.size(), 0);
   std::vector<std::uint32_t> reihe;  // node starts in the old array, in the new order
-  std::uint32_t frei = 1;
   auto aufnehmen = [&](std::uint32_t knoten) {
-    if (knoten == 0 || neue_stelle[knoten] != 0) return;
-    neue_stelle[knoten] = frei;
+    if (knoten == 0 || gesehen[knoten]) return;
+    gesehen[knoten] = 1;
     reihe.push_back(knoten);
-    while (!(alt[knoten++] & kLetzter)) ++frei;
-    ++frei;
   };
   aufnehmen(Wortgraph::ziel(alt[0]));
   for (std::size_t r = 0; r < reihe.size(); ++r) {
@@ -167,7 +180,16 @@ std::vector<Bogen> breit_geordnet(const std::vector<Bogen>& alt) {
       if (alt[i] & kLetzter) break;
     }
   }
-  std::vector<Bogen> neu(frei, 0);
+  std::stable_sort(reihe.begin(), reihe.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return abstand[a] < abstand[b]; });
+  std::vector<std::uint32_t> neue_stelle(alt.size(), 0);
+  std::uint32_t frei = 1;
+  for (const std::uint32_t knoten : reihe) {
+    neue_stelle[knoten] = frei;
+    for (std::uint32_t i = knoten; !(alt[i] & kLetzter); ++i) ++frei;
+    ++frei;
+  }
+std::vector<Bogen> neu(frei, 0);
   neu[0] = Wortgraph::mit_ziel(0, neue_stelle[Wortgraph::ziel(alt[0])]);
   for (const std::uint32_t knoten : reihe) {
     for (std::uint32_t i = knoten, j = neue_stelle[knoten];; ++i, ++j) {
@@ -261,67 +283,47 @@ std::optional<Wortgraph> Wortgraph::aus_boegen(std::vector<Bogen> boegen, std::s
   // lists, as if the player had chosen other lists, but it can neither lead a search astray nor keep it going.
   const std::size_t n = boegen.size();
   if (n < 2 || n > kHoechstensBoegen || !letzter(boegen[n - 1])) return std::nullopt;
-  // Where nodes start: at arc 1 and after every last arc. Symbols ascend within a node (bogen_fuer counts on it).
-  std::vector<std::uint8_t> anfang(n, 0);
-  anfang[1] = 1;
-  for (std::size_t i = 1; i < n; ++i) {
+  // Nodes start at arc 1 and after every last arc.
+  const auto knotenanfang = [&](std::uint32_t z) { return z == 1 || (z < n && letzter(boegen[z - 1])); };
+  const std::uint32_t wurzel = ziel(boegen[0]);
+  if ((boegen[0] & ~mit_ziel(0, kHoechstensBoegen - 1)) != 0 || wurzel == 0 || !knotenanfang(wurzel)) {
+    return std::nullopt;
+  }
+  // Every arc leads forward (the order bauen gives), so there is no cycle and one pass from the back gives the
+  // most arcs on a path from each node, at most a word's letters and its separator.
+  std::vector<std::uint8_t> tiefe(n, 0);
+  std::uint8_t hier = 0;  // the deepest arc so far of the node walked backwards
+  bool ein_wort = false;
+  for (std::size_t i = n - 1; i >= 1; --i) {
     const Bogen b = boegen[i];
     if ((b >> kFolgeStelle) != 0 || buchstabe(b) > kBuchstaben) return std::nullopt;
+    // Symbols ascend within a node (bogen_fuer counts on it).
     if (letzter(b)) {
-      if (i + 1 < n) anfang[i + 1] = 1;
+      hier = 0;
     } else if (buchstabe(boegen[i + 1]) <= buchstabe(b)) {
       return std::nullopt;
     }
-  }
-  const auto passt = [&](Bogen b) { return ziel(b) == 0 ? endet(b) : ziel(b) < n && anfang[ziel(b)]; };
-  if ((boegen[0] & ~mit_ziel(0, kHoechstensBoegen - 1)) != 0 || ziel(boegen[0]) == 0 || !passt(boegen[0])) {
-    return std::nullopt;
-  }
-  // Depth first from the root: a node met again while still on the path closes a cycle. Every node is entered
-  // once; `tiefe` is the most arcs on a path from a node, at most a word's letters and its separator.
-  enum : std::uint8_t { kNeu, kOffen, kFertig };
-  std::vector<std::uint8_t> stand(n, kNeu);
-  std::vector<std::uint8_t> tiefe(n, 0);
-  struct Schritt {
-    std::uint32_t knoten, bogen;
-  };
-  std::vector<Schritt> pfad{{ziel(boegen[0]), ziel(boegen[0])}};
-  stand[pfad[0].knoten] = kOffen;
-  bool ein_wort = false;
-  while (!pfad.empty()) {
-    auto& [knoten, i] = pfad.back();
-    if (i == n) {  // the node's arcs are all done
-      stand[knoten] = kFertig;
-      const auto unten = static_cast<std::uint8_t>(tiefe[knoten] + 1);
-      pfad.pop_back();
-      if (pfad.empty()) continue;
-      if (unten > kTiefe) return std::nullopt;
-      tiefe[pfad.back().knoten] = std::max(tiefe[pfad.back().knoten], unten);
-      continue;
-    }
-    const Bogen b = boegen[i];
-    i = letzter(b) ? static_cast<std::uint32_t>(n) : i + 1;
-    if (!passt(b)) return std::nullopt;
-    ein_wort |= endet(b) && buchstabe(b) != kTrenner;
     const std::uint32_t z = ziel(b);
     std::uint8_t unten = 1;
-    if (z != 0) {
-      if (stand[z] == kOffen) return std::nullopt;
-      if (stand[z] == kNeu) {
-        stand[z] = kOffen;
-        pfad.push_back({z, z});
-        if (pfad.size() > kTiefe) return std::nullopt;
-        continue;
-      }
+    if (z == 0) {
+      if (!endet(b)) return std::nullopt;
+    } else {
+      if (z <= i || !knotenanfang(z)) return std::nullopt;
       unten = static_cast<std::uint8_t>(tiefe[z] + 1);
+      if (unten > kTiefe) return std::nullopt;
     }
-    if (unten > kTiefe) return std::nullopt;
-    tiefe[knoten] = std::max(tiefe[knoten], unten);
-  }
-  for (std::size_t i = 1; i < n; ++i) {
-    if (anfang[i] && stand[i] != kFertig) return std::nullopt;
+    hier = std::max(hier, unten);
+    ein_wort |= endet(b) && buchstabe(b) != kTrenner;
+    if (knotenanfang(static_cast<std::uint32_t>(i))) tiefe[i] = hier;
   }
   if (!ein_wort) return std::nullopt;
+  // And one pass from the front finds every node reached from the root before it comes to it.
+  std::vector<std::uint8_t> erreicht(n, 0);
+  erreicht[wurzel] = 1;
+  for (std::uint32_t i = 1; i < n; ++i) {
+    if (knotenanfang(i) && !erreicht[i]) return std::nullopt;
+    erreicht[ziel(boegen[i])] = 1;
+  }
   Wortgraph g;
   g.aufnehmen(boegen);
   g.woerter_ = woerter;

@@ -52,7 +52,7 @@ class Wortgraph {
                                         std::size_t hoechstens_boegen = kHoechstensBoegen);
 
   // A graph from arcs read back from a file, nullopt unless they have the shape every build gives: at most
-  // kHoechstensBoegen arcs, each pointing to the start of a node inside the array, every node ending, with its
+  // kHoechstensBoegen arcs, each pointing to the start of a node further on in the array, every node ending, with its
   // symbols in ascending order, reached from the root and never from itself, no path longer than a word and its
   // separator, an arc leading nowhere only where a word ends, and at least one word.
   static std::optional<Wortgraph> aus_boegen(std::vector<Bogen> boegen, std::size_t woerter);

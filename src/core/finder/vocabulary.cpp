@@ -14,7 +14,7 @@ namespace {
 // Numbers in the machine's own byte order: a cache from another kind of machine fails the format check.
 constexpr std::string_view kMagie = "KWGRAPH\n";
 // Raised whenever the file layout, the graph layout or the reading of the lists changes.
-constexpr std::uint32_t kFormat = 3;
+constexpr std::uint32_t kFormat = 4;
 // The largest graph and a report of many lists.
 constexpr std::uintmax_t kHoechstensCacheBytes =
     Wortgraph::kHoechstensBoegen * sizeof(Wortgraph::Bogen) + 64u * 1024 * 1024;
