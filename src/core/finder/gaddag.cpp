@@ -204,20 +204,6 @@ std::vector<Bogen> neu(frei, 0);
 
 Wortgraph::Wortgraph() : e_{0} {}
 
-void Wortgraph::aufnehmen(const std::vector<Bogen>& b) {
-  // First the symbols of every node, kept at its first arc, in one pass along the array; then each arc takes
-  // those of its target.
-  std::vector<std::uint32_t> knoten(b.size(), 0);
-  for (std::size_t i = 1, anfang = 1; i < b.size(); ++i) {
-    knoten[anfang] |= std::uint32_t{1} << buchstabe(b[i]);
-    if (letzter(b[i])) anfang = i + 1;
-  }
-  e_.resize(b.size());
-  for (std::size_t i = 0; i < b.size(); ++i) {
-    e_[i] = b[i] | (static_cast<std::uint64_t>(ziel(b[i]) == 0 ? 0 : knoten[ziel(b[i])]) << kFolgeStelle);
-  }
-}
-
 std::vector<Wortgraph::Bogen> Wortgraph::boegen() const {
   std::vector<Bogen> b(e_.size());
   for (std::size_t i = 0; i < e_.size(); ++i) b[i] = bogen(static_cast<std::uint32_t>(i));
@@ -272,10 +258,8 @@ std::optional<Wortgraph> Wortgraph::bauen(const std::vector<std::string>& woerte
     }
     return std::nullopt;
   }
-  Wortgraph g;
-  g.aufnehmen(breit_geordnet(boegen));
-  g.woerter_ = woerter.size();
-  return g;
+  if (woerter.empty()) return Wortgraph();
+  return aus_boegen(breit_geordnet(boegen), woerter.size());
 }
 
 std::optional<Wortgraph> Wortgraph::aus_boegen(std::vector<Bogen> boegen, std::size_t woerter) {
@@ -283,49 +267,45 @@ std::optional<Wortgraph> Wortgraph::aus_boegen(std::vector<Bogen> boegen, std::s
   // lists, as if the player had chosen other lists, but it can neither lead a search astray nor keep it going.
   const std::size_t n = boegen.size();
   if (n < 2 || n > kHoechstensBoegen || !letzter(boegen[n - 1])) return std::nullopt;
-  // Nodes start at arc 1 and after every last arc.
-  const auto knotenanfang = [&](std::uint32_t z) { return z == 1 || (z < n && letzter(boegen[z - 1])); };
-  const std::uint32_t wurzel = ziel(boegen[0]);
-  if ((boegen[0] & ~mit_ziel(0, kHoechstensBoegen - 1)) != 0 || wurzel == 0 || !knotenanfang(wurzel)) {
-    return std::nullopt;
-  }
-  // Every arc leads forward (the order bauen gives), so there is no cycle and one pass from the back gives the
-  // most arcs on a path from each node, at most a word's letters and its separator.
-  std::vector<std::uint8_t> tiefe(n, 0);
-  std::uint8_t hier = 0;  // the deepest arc so far of the node walked backwards
+  // The root is the first node (the order bauen gives).
+  if (boegen[0] != mit_ziel(0, 1)) return std::nullopt;
+  // Every arc leads forward (that order too): walking backwards, a node is done before any arc to it is met. So
+  // there is no cycle, and one pass finds for each node the symbols on its arcs, the most arcs on a path from it (at
+  // most a word's letters and its separator) and whether an arc leads to it, and gives each arc the symbols of the
+  // node it leads to. The pass takes no branch that depends on the arcs: a fault is noted and judged at the end.
+  struct Knoten {
+    std::uint32_t symbole = 0;  // never 0 for a node: it has an arc
+    std::uint8_t tiefe = 0;
+    bool erreicht = false;
+  };
+  std::vector<Knoten> knoten(n);  // at each node's first arc; entry 0 stands for "no node"
+  Knoten hier;                    // the node walked, from its arcs so far
+  bool fehler = false;
   bool ein_wort = false;
   for (std::size_t i = n - 1; i >= 1; --i) {
     const Bogen b = boegen[i];
-    if ((b >> kFolgeStelle) != 0 || buchstabe(b) > kBuchstaben) return std::nullopt;
-    // Symbols ascend within a node (bogen_fuer counts on it).
-    if (letzter(b)) {
-      hier = 0;
-    } else if (buchstabe(boegen[i + 1]) <= buchstabe(b)) {
-      return std::nullopt;
-    }
+    // Nodes start at arc 1 and after every last arc; symbols ascend within a node (bogen_fuer counts on it).
+    const bool schluss = letzter(b);
+    fehler |= (b >> kFolgeStelle) != 0 || buchstabe(b) > kBuchstaben;
+    fehler |= !schluss && buchstabe(boegen[std::min(i + 1, n - 1)]) <= buchstabe(b);
     const std::uint32_t z = ziel(b);
-    std::uint8_t unten = 1;
-    if (z == 0) {
-      if (!endet(b)) return std::nullopt;
-    } else {
-      if (z <= i || !knotenanfang(z)) return std::nullopt;
-      unten = static_cast<std::uint8_t>(tiefe[z] + 1);
-      if (unten > kTiefe) return std::nullopt;
-    }
-    hier = std::max(hier, unten);
+    const std::uint32_t k = z < n ? z : 0;
+    fehler |= z == 0 ? !endet(b) : z <= i || k == 0 || knoten[k].symbole == 0;
+    const auto unten = static_cast<std::uint8_t>(knoten[k].tiefe + 1);
+    fehler |= unten > kTiefe;
+    knoten[k].erreicht = true;
+    boegen[i] = b | static_cast<std::uint64_t>(knoten[k].symbole) << kFolgeStelle;
+    hier.symbole = (schluss ? 0 : hier.symbole) | std::uint32_t{1} << buchstabe(b);
+    hier.tiefe = std::max(schluss ? std::uint8_t{0} : hier.tiefe, unten);
     ein_wort |= endet(b) && buchstabe(b) != kTrenner;
-    if (knotenanfang(static_cast<std::uint32_t>(i))) tiefe[i] = hier;
+    knoten[i] = i == 1 || letzter(boegen[i - 1]) ? hier : Knoten{};
   }
-  if (!ein_wort) return std::nullopt;
-  // And one pass from the front finds every node reached from the root before it comes to it.
-  std::vector<std::uint8_t> erreicht(n, 0);
-  erreicht[wurzel] = 1;
-  for (std::uint32_t i = 1; i < n; ++i) {
-    if (knotenanfang(i) && !erreicht[i]) return std::nullopt;
-    erreicht[ziel(boegen[i])] = 1;
-  }
+  // Every node but the root has an arc from one before it: so each is reached from the root.
+  for (std::size_t i = 2; i < n; ++i) fehler |= knoten[i].symbole != 0 && !knoten[i].erreicht;
+  if (fehler || !ein_wort) return std::nullopt;
+  boegen[0] |= static_cast<std::uint64_t>(knoten[1].symbole) << kFolgeStelle;
   Wortgraph g;
-  g.aufnehmen(boegen);
+  g.e_ = std::move(boegen);
   g.woerter_ = woerter;
   return g;
 }

@@ -124,19 +124,36 @@ std::optional<Wortschatz> cache_lesen(const std::filesystem::path& datei, std::u
       anfang != erwartet) {
     return std::nullopt;
   }
-  std::string daten;
-  daten.reserve(static_cast<std::size_t>(dateigroesse(datei)));
+  // The whole file in one buffer of arcs, summed piece by piece as it comes in (all but the checksum at its end);
+  // the arcs, which end the content, then move to the buffer's front and become the graph without another copy.
+  using Bogen = Wortgraph::Bogen;
+  const auto groesse = static_cast<std::size_t>(dateigroesse(datei));
+  std::vector<Bogen> puffer(groesse / sizeof(Bogen) + 1);
+  char* const bytes = reinterpret_cast<char*>(puffer.data());
+  std::size_t gelesen = 0;
+  std::size_t summiert = 0;
+  bool gewachsen = false;
+  Pruefsumme summe;
   if (stueckweise_lesen(datei, [&](std::string_view s) {
-        daten.append(s);
-        return daten.size() <= kHoechstensCacheBytes;
-      })) {
+        if (s.size() > groesse - gelesen) {
+          gewachsen = true;
+          return false;
+        }
+        std::memcpy(bytes + gelesen, s.data(), s.size());
+        gelesen += s.size();
+        if (gelesen > summiert + 8) {
+          summe.dazu(std::string_view(bytes + summiert, gelesen - 8 - summiert));
+          summiert = gelesen - 8;
+        }
+        return true;
+      }) ||
+      gewachsen || gelesen != groesse) {
     return std::nullopt;
   }
+  const std::string_view daten(bytes, groesse);
   if (daten.size() < kMagie.size() + 8 || !daten.starts_with(kMagie)) return std::nullopt;
-  std::string_view inhalt(daten.data(), daten.size() - 8);
-  Leser pruef(std::string_view(daten).substr(inhalt.size()));
-  Pruefsumme summe;
-  summe.dazu(inhalt);
+  std::string_view inhalt = daten.substr(0, daten.size() - 8);
+  Leser pruef(daten.substr(inhalt.size()));
   if (pruef.zahl() != summe.wert()) return std::nullopt;
 
   Leser l(inhalt.substr(kMagie.size()));
@@ -144,13 +161,13 @@ std::optional<Wortschatz> cache_lesen(const std::filesystem::path& datei, std::u
   auto bericht = bericht_lesen(l);
   const auto woerter = l.zahl();
   const auto boegen = l.text();
-  if (!bericht || !l.ok() || boegen.empty() || boegen.size() % sizeof(Wortgraph::Bogen) != 0 ||
-      boegen.size() / sizeof(Wortgraph::Bogen) > Wortgraph::kHoechstensBoegen) {
+  if (!bericht || !l.ok() || boegen.empty() || boegen.size() % sizeof(Bogen) != 0 ||
+      boegen.size() / sizeof(Bogen) > Wortgraph::kHoechstensBoegen) {
     return std::nullopt;
   }
-  std::vector<Wortgraph::Bogen> b(boegen.size() / sizeof(Wortgraph::Bogen));
-  std::memcpy(b.data(), boegen.data(), boegen.size());
-  auto graph = Wortgraph::aus_boegen(std::move(b), static_cast<std::size_t>(woerter));
+  std::memmove(puffer.data(), boegen.data(), boegen.size());
+  puffer.resize(boegen.size() / sizeof(Bogen));
+  auto graph = Wortgraph::aus_boegen(std::move(puffer), static_cast<std::size_t>(woerter));
   if (!graph) return std::nullopt;
   return Wortschatz{std::move(*graph), std::move(*bericht), true};
 }
