@@ -149,7 +149,7 @@ class Bauer {
 // The nodes by their longest distance from the root, and in the order a search from the root meets them (breadth
 // first) among those of one distance. The builder writes children before their parents, which scatters the few
 // nodes near the root that every search passes through; here they lie together at the front and stay in the cache.
-// Every arc so leads forward, which lets aus_boegen check a graph in two straight passes.
+// Every arc so leads forward, which lets aus_boegen check a graph in one pass from the back.
 std::vector<Bogen> breit_geordnet(const std::vector<Bogen>& alt) {
   // Distances from the root: parents lie behind their children, so walking the nodes backwards meets every parent
   // before its children.
@@ -189,7 +189,7 @@ std::vector<Bogen> breit_geordnet(const std::vector<Bogen>& alt) {
     for (std::uint32_t i = knoten; !(alt[i] & kLetzter); ++i) ++frei;
     ++frei;
   }
-std::vector<Bogen> neu(frei, 0);
+  std::vector<Bogen> neu(frei, 0);
   neu[0] = Wortgraph::mit_ziel(0, neue_stelle[Wortgraph::ziel(alt[0])]);
   for (const std::uint32_t knoten : reihe) {
     for (std::uint32_t i = knoten, j = neue_stelle[knoten];; ++i, ++j) {

@@ -1,5 +1,6 @@
 #include "finder/vocabulary.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -30,6 +31,7 @@ class Leser {
  public:
   explicit Leser(std::string_view daten) : d_(daten) {}
   bool ok() const { return ok_; }
+  std::size_t uebrig() const { return d_.size(); }
   std::uint64_t zahl() {
     std::uint64_t z = 0;
     if (d_.size() < 8) {
@@ -113,61 +115,76 @@ std::string kopf(std::uint64_t key) {
 }
 
 std::optional<Wortschatz> cache_lesen(const std::filesystem::path& datei, std::uint64_t key) {
-  if (dateigroesse(datei) > kHoechstensCacheBytes) return std::nullopt;
-  // Another program's file, an older cache or one for other lists is refused after its first bytes.
-  const std::string erwartet = kopf(key);
-  std::string anfang;
-  if (stueckweise_lesen(datei, [&](std::string_view s) {
-        anfang.append(s.substr(0, erwartet.size() - anfang.size()));
-        return anfang.size() < erwartet.size();
-      }) ||
-      anfang != erwartet) {
-    return std::nullopt;
-  }
-  // The whole file in one buffer of arcs, summed piece by piece as it comes in (all but the checksum at its end);
-  // the arcs, which end the content, then move to the buffer's front and become the graph without another copy.
   using Bogen = Wortgraph::Bogen;
   const auto groesse = static_cast<std::size_t>(dateigroesse(datei));
-  std::vector<Bogen> puffer(groesse / sizeof(Bogen) + 1);
-  char* const bytes = reinterpret_cast<char*>(puffer.data());
+  if (groesse > kHoechstensCacheBytes || groesse < kMagie.size() + 8) return std::nullopt;
+  // First the head up to the arcs: another program's file, an older cache or one for other lists is refused after
+  // its first bytes.
+  const std::string erwartet = kopf(key);
+  std::string vorn;
+  std::optional<Ladebericht> bericht;
+  std::uint64_t woerter = 0;
+  std::uint64_t laenge = 0;  // of the arcs, in bytes
+  std::size_t anfang = 0;    // of the arcs in the file
+  const auto kopf_lesen = [&] {
+    Leser l(std::string_view(vorn).substr(erwartet.size()));
+    bericht = bericht_lesen(l);
+    woerter = l.zahl();
+    laenge = l.zahl();
+    if (!l.ok()) bericht.reset();
+    anfang = vorn.size() - l.uebrig();
+    return bericht.has_value();
+  };
+  std::size_t versucht = 0;  // vorn's size at the last try; the next waits for twice as much
+  if (stueckweise_lesen(datei, [&](std::string_view s) {
+        vorn.append(s);
+        const auto n = std::min(vorn.size(), erwartet.size());
+        if (vorn.compare(0, n, erwartet, 0, n) != 0) return false;
+        if (vorn.size() < std::max(erwartet.size(), 2 * versucht)) return true;
+        versucht = vorn.size();
+        return !kopf_lesen();
+      }) ||
+      vorn.size() < erwartet.size() || vorn.compare(0, erwartet.size(), erwartet) != 0 ||
+      (!bericht && !kopf_lesen())) {
+    return std::nullopt;
+  }
+  if (laenge == 0 || laenge % sizeof(Bogen) != 0 || laenge / sizeof(Bogen) > Wortgraph::kHoechstensBoegen ||
+      anfang + 8 > groesse || laenge > groesse - 8 - anfang) {
+    return std::nullopt;
+  }
+  vorn.resize(anfang);
+  // Then the whole file again, its head as read before: the arcs go straight into the graph's array, and all but
+  // the checksum at the end is summed piece by piece.
+  std::vector<Bogen> boegen(static_cast<std::size_t>(laenge / sizeof(Bogen)));
+  char* const bytes = reinterpret_cast<char*>(boegen.data());
+  const std::size_t inhalt = groesse - 8;
+  const std::size_t ende = anfang + static_cast<std::size_t>(laenge);
   std::size_t gelesen = 0;
-  std::size_t summiert = 0;
-  bool gewachsen = false;
+  bool anders = false;
+  std::string pruef;
   Pruefsumme summe;
   if (stueckweise_lesen(datei, [&](std::string_view s) {
         if (s.size() > groesse - gelesen) {
-          gewachsen = true;
+          anders = true;
           return false;
         }
-        std::memcpy(bytes + gelesen, s.data(), s.size());
-        gelesen += s.size();
-        if (gelesen > summiert + 8) {
-          summe.dazu(std::string_view(bytes + summiert, gelesen - 8 - summiert));
-          summiert = gelesen - 8;
+        const std::size_t bis = gelesen + s.size();
+        if (gelesen < anfang) {
+          const auto k = s.substr(0, anfang - gelesen);
+          anders |= k != std::string_view(vorn).substr(gelesen, k.size());
         }
-        return true;
+        if (const auto von = std::max(gelesen, anfang); von < std::min(bis, ende)) {
+          std::memcpy(bytes + (von - anfang), s.data() + (von - gelesen), std::min(bis, ende) - von);
+        }
+        if (gelesen < inhalt) summe.dazu(s.substr(0, inhalt - gelesen));
+        if (bis > inhalt) pruef.append(s.substr(gelesen < inhalt ? inhalt - gelesen : 0));
+        gelesen = bis;
+        return !anders;
       }) ||
-      gewachsen || gelesen != groesse) {
+      anders || gelesen != groesse || Leser(pruef).zahl() != summe.wert()) {
     return std::nullopt;
   }
-  const std::string_view daten(bytes, groesse);
-  if (daten.size() < kMagie.size() + 8 || !daten.starts_with(kMagie)) return std::nullopt;
-  std::string_view inhalt = daten.substr(0, daten.size() - 8);
-  Leser pruef(daten.substr(inhalt.size()));
-  if (pruef.zahl() != summe.wert()) return std::nullopt;
-
-  Leser l(inhalt.substr(kMagie.size()));
-  if (l.zahl() != kFormat || l.zahl() != key) return std::nullopt;
-  auto bericht = bericht_lesen(l);
-  const auto woerter = l.zahl();
-  const auto boegen = l.text();
-  if (!bericht || !l.ok() || boegen.empty() || boegen.size() % sizeof(Bogen) != 0 ||
-      boegen.size() / sizeof(Bogen) > Wortgraph::kHoechstensBoegen) {
-    return std::nullopt;
-  }
-  std::memmove(puffer.data(), boegen.data(), boegen.size());
-  puffer.resize(boegen.size() / sizeof(Bogen));
-  auto graph = Wortgraph::aus_boegen(std::move(puffer), static_cast<std::size_t>(woerter));
+  auto graph = Wortgraph::aus_boegen(std::move(boegen), static_cast<std::size_t>(woerter));
   if (!graph) return std::nullopt;
   return Wortschatz{std::move(*graph), std::move(*bericht), true};
 }
