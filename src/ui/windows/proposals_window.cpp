@@ -174,7 +174,7 @@ ZugvorschlaegeFenster::ZugvorschlaegeFenster(const Spielstand& st, FinderDienst&
     }
   });
 
-  nach_punkten_ = new QCheckBox(QStringLiteral("Nach Punkten ordnen (statt nach Gleichwert)"), this);
+  nach_punkten_ = new QCheckBox(QStringLiteral("Nach Punkten ordnen"), this);
   nach_punkten_->setObjectName(QStringLiteral("nach_punkten"));
   nach_punkten_->setStyleSheet(QStringLiteral("color: white;"));
   nach_punkten_->setChecked(dienst_.nach_punkten());
