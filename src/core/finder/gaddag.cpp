@@ -146,19 +146,32 @@ class Bauer {
   std::size_t laenge_ = 0;
 };
 
-// The nodes in the order a search from the root meets them (breadth first). The builder writes children before
-// their parents, which scatters the few nodes near the root that every search passes through; in this order they
-// lie together at the front and stay in the cache.
+// The nodes by their longest distance from the root, and in the order a search from the root meets them (breadth
+// first) among those of one distance. The builder writes children before their parents, which scatters the few
+// nodes near the root that every search passes through; here they lie together at the front and stay in the cache.
+// Every arc so leads forward, which lets aus_boegen check a graph in one pass from the back.
 std::vector<Bogen> breit_geordnet(const std::vector<Bogen>& alt) {
-  std::vector<std::uint32_t> neue_stelle(alt.size(), 0);
+  // Distances from the root: parents lie behind their children, so walking the nodes backwards meets every parent
+  // before its children.
+  std::vector<std::uint8_t> abstand(alt.size(), 0);
+  std::vector<std::uint32_t> anfaenge{1};
+  for (std::uint32_t i = 1; i + 1 < alt.size(); ++i) {
+    if (alt[i] & kLetzter) anfaenge.push_back(i + 1);
+  }
+  for (auto k = anfaenge.rbegin(); k != anfaenge.rend(); ++k) {
+    for (std::uint32_t i = *k;; ++i) {
+      if (const auto z = Wortgraph::ziel(alt[i]); z != 0) {
+        abstand[z] = std::max(abstand[z], static_cast<std::uint8_t>(abstand[*k] + 1));
+      }
+      if (alt[i] & kLetzter) break;
+    }
+  }
+  std::vector<std::uint8_t> gesehen(alt.size(), 0);
   std::vector<std::uint32_t> reihe;  // node starts in the old array, in the new order
-  std::uint32_t frei = 1;
   auto aufnehmen = [&](std::uint32_t knoten) {
-    if (knoten == 0 || neue_stelle[knoten] != 0) return;
-    neue_stelle[knoten] = frei;
+    if (knoten == 0 || gesehen[knoten]) return;
+    gesehen[knoten] = 1;
     reihe.push_back(knoten);
-    while (!(alt[knoten++] & kLetzter)) ++frei;
-    ++frei;
   };
   aufnehmen(Wortgraph::ziel(alt[0]));
   for (std::size_t r = 0; r < reihe.size(); ++r) {
@@ -166,6 +179,15 @@ std::vector<Bogen> breit_geordnet(const std::vector<Bogen>& alt) {
       aufnehmen(Wortgraph::ziel(alt[i]));
       if (alt[i] & kLetzter) break;
     }
+  }
+  std::stable_sort(reihe.begin(), reihe.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return abstand[a] < abstand[b]; });
+  std::vector<std::uint32_t> neue_stelle(alt.size(), 0);
+  std::uint32_t frei = 1;
+  for (const std::uint32_t knoten : reihe) {
+    neue_stelle[knoten] = frei;
+    for (std::uint32_t i = knoten; !(alt[i] & kLetzter); ++i) ++frei;
+    ++frei;
   }
   std::vector<Bogen> neu(frei, 0);
   neu[0] = Wortgraph::mit_ziel(0, neue_stelle[Wortgraph::ziel(alt[0])]);
@@ -181,20 +203,6 @@ std::vector<Bogen> breit_geordnet(const std::vector<Bogen>& alt) {
 }  // namespace
 
 Wortgraph::Wortgraph() : e_{0} {}
-
-void Wortgraph::aufnehmen(const std::vector<Bogen>& b) {
-  // First the symbols of every node, kept at its first arc, in one pass along the array; then each arc takes
-  // those of its target.
-  std::vector<std::uint32_t> knoten(b.size(), 0);
-  for (std::size_t i = 1, anfang = 1; i < b.size(); ++i) {
-    knoten[anfang] |= std::uint32_t{1} << buchstabe(b[i]);
-    if (letzter(b[i])) anfang = i + 1;
-  }
-  e_.resize(b.size());
-  for (std::size_t i = 0; i < b.size(); ++i) {
-    e_[i] = b[i] | (static_cast<std::uint64_t>(ziel(b[i]) == 0 ? 0 : knoten[ziel(b[i])]) << kFolgeStelle);
-  }
-}
 
 std::vector<Wortgraph::Bogen> Wortgraph::boegen() const {
   std::vector<Bogen> b(e_.size());
@@ -250,10 +258,8 @@ std::optional<Wortgraph> Wortgraph::bauen(const std::vector<std::string>& woerte
     }
     return std::nullopt;
   }
-  Wortgraph g;
-  g.aufnehmen(breit_geordnet(boegen));
-  g.woerter_ = woerter.size();
-  return g;
+  if (woerter.empty()) return Wortgraph();
+  return aus_boegen(breit_geordnet(boegen), woerter.size());
 }
 
 std::optional<Wortgraph> Wortgraph::aus_boegen(std::vector<Bogen> boegen, std::size_t woerter) {
@@ -261,69 +267,45 @@ std::optional<Wortgraph> Wortgraph::aus_boegen(std::vector<Bogen> boegen, std::s
   // lists, as if the player had chosen other lists, but it can neither lead a search astray nor keep it going.
   const std::size_t n = boegen.size();
   if (n < 2 || n > kHoechstensBoegen || !letzter(boegen[n - 1])) return std::nullopt;
-  // Where nodes start: at arc 1 and after every last arc. Symbols ascend within a node (bogen_fuer counts on it).
-  std::vector<std::uint8_t> anfang(n, 0);
-  anfang[1] = 1;
-  for (std::size_t i = 1; i < n; ++i) {
-    const Bogen b = boegen[i];
-    if ((b >> kFolgeStelle) != 0 || buchstabe(b) > kBuchstaben) return std::nullopt;
-    if (letzter(b)) {
-      if (i + 1 < n) anfang[i + 1] = 1;
-    } else if (buchstabe(boegen[i + 1]) <= buchstabe(b)) {
-      return std::nullopt;
-    }
-  }
-  const auto passt = [&](Bogen b) { return ziel(b) == 0 ? endet(b) : ziel(b) < n && anfang[ziel(b)]; };
-  if ((boegen[0] & ~mit_ziel(0, kHoechstensBoegen - 1)) != 0 || ziel(boegen[0]) == 0 || !passt(boegen[0])) {
-    return std::nullopt;
-  }
-  // Depth first from the root: a node met again while still on the path closes a cycle. Every node is entered
-  // once; `tiefe` is the most arcs on a path from a node, at most a word's letters and its separator.
-  enum : std::uint8_t { kNeu, kOffen, kFertig };
-  std::vector<std::uint8_t> stand(n, kNeu);
-  std::vector<std::uint8_t> tiefe(n, 0);
-  struct Schritt {
-    std::uint32_t knoten, bogen;
+  // The root is the first node (the order bauen gives).
+  if (boegen[0] != mit_ziel(0, 1)) return std::nullopt;
+  // Every arc leads forward (that order too): walking backwards, a node is done before any arc to it is met. So
+  // there is no cycle, and one pass finds for each node the symbols on its arcs, the most arcs on a path from it (at
+  // most a word's letters and its separator) and whether an arc leads to it, and gives each arc the symbols of the
+  // node it leads to. The pass takes no branch that depends on the arcs: a fault is noted and judged at the end.
+  struct Knoten {
+    std::uint32_t symbole = 0;  // never 0 for a node: it has an arc
+    std::uint8_t tiefe = 0;
+    bool erreicht = false;
   };
-  std::vector<Schritt> pfad{{ziel(boegen[0]), ziel(boegen[0])}};
-  stand[pfad[0].knoten] = kOffen;
+  std::vector<Knoten> knoten(n);  // at each node's first arc; entry 0 stands for "no node"
+  Knoten hier;                    // the node walked, from its arcs so far
+  bool fehler = false;
   bool ein_wort = false;
-  while (!pfad.empty()) {
-    auto& [knoten, i] = pfad.back();
-    if (i == n) {  // the node's arcs are all done
-      stand[knoten] = kFertig;
-      const auto unten = static_cast<std::uint8_t>(tiefe[knoten] + 1);
-      pfad.pop_back();
-      if (pfad.empty()) continue;
-      if (unten > kTiefe) return std::nullopt;
-      tiefe[pfad.back().knoten] = std::max(tiefe[pfad.back().knoten], unten);
-      continue;
-    }
+  for (std::size_t i = n - 1; i >= 1; --i) {
     const Bogen b = boegen[i];
-    i = letzter(b) ? static_cast<std::uint32_t>(n) : i + 1;
-    if (!passt(b)) return std::nullopt;
-    ein_wort |= endet(b) && buchstabe(b) != kTrenner;
+    // Nodes start at arc 1 and after every last arc; symbols ascend within a node (bogen_fuer counts on it).
+    const bool schluss = letzter(b);
+    fehler |= (b >> kFolgeStelle) != 0 || buchstabe(b) > kBuchstaben;
+    fehler |= !schluss && buchstabe(boegen[std::min(i + 1, n - 1)]) <= buchstabe(b);
     const std::uint32_t z = ziel(b);
-    std::uint8_t unten = 1;
-    if (z != 0) {
-      if (stand[z] == kOffen) return std::nullopt;
-      if (stand[z] == kNeu) {
-        stand[z] = kOffen;
-        pfad.push_back({z, z});
-        if (pfad.size() > kTiefe) return std::nullopt;
-        continue;
-      }
-      unten = static_cast<std::uint8_t>(tiefe[z] + 1);
-    }
-    if (unten > kTiefe) return std::nullopt;
-    tiefe[knoten] = std::max(tiefe[knoten], unten);
+    const std::uint32_t k = z < n ? z : 0;
+    fehler |= z == 0 ? !endet(b) : z <= i || k == 0 || knoten[k].symbole == 0;
+    const auto unten = static_cast<std::uint8_t>(knoten[k].tiefe + 1);
+    fehler |= unten > kTiefe;
+    knoten[k].erreicht = true;
+    boegen[i] = b | static_cast<std::uint64_t>(knoten[k].symbole) << kFolgeStelle;
+    hier.symbole = (schluss ? 0 : hier.symbole) | std::uint32_t{1} << buchstabe(b);
+    hier.tiefe = std::max(schluss ? std::uint8_t{0} : hier.tiefe, unten);
+    ein_wort |= endet(b) && buchstabe(b) != kTrenner;
+    knoten[i] = i == 1 || letzter(boegen[i - 1]) ? hier : Knoten{};
   }
-  for (std::size_t i = 1; i < n; ++i) {
-    if (anfang[i] && stand[i] != kFertig) return std::nullopt;
-  }
-  if (!ein_wort) return std::nullopt;
+  // Every node but the root has an arc from one before it: so each is reached from the root.
+  for (std::size_t i = 2; i < n; ++i) fehler |= knoten[i].symbole != 0 && !knoten[i].erreicht;
+  if (fehler || !ein_wort) return std::nullopt;
+  boegen[0] |= static_cast<std::uint64_t>(knoten[1].symbole) << kFolgeStelle;
   Wortgraph g;
-  g.aufnehmen(boegen);
+  g.e_ = std::move(boegen);
   g.woerter_ = woerter;
   return g;
 }

@@ -52,8 +52,8 @@ class Wortgraph {
                                         std::size_t hoechstens_boegen = kHoechstensBoegen);
 
   // A graph from arcs read back from a file, nullopt unless they have the shape every build gives: at most
-  // kHoechstensBoegen arcs, each pointing to the start of a node inside the array, every node ending, with its
-  // symbols in ascending order, reached from the root and never from itself, no path longer than a word and its
+  // kHoechstensBoegen arcs, the root first, each arc pointing to the start of a node further on in the array, every
+  // node ending, with its symbols in ascending order, reached from the root, no path longer than a word and its
   // separator, an arc leading nowhere only where a word ends, and at least one word.
   static std::optional<Wortgraph> aus_boegen(std::vector<Bogen> boegen, std::size_t woerter);
 
@@ -95,9 +95,6 @@ class Wortgraph {
   std::size_t bytes() const { return e_.size() * sizeof(std::uint64_t); }
 
  private:
-  // Keeps the arcs, each beside the symbols that can follow it.
-  void aufnehmen(const std::vector<Bogen>& boegen);
-
   // Arc i in the low half, weiter_mit(i) in the high half: a search reading an arc has what follows it in the same
   // cache line.
   std::vector<std::uint64_t> e_;

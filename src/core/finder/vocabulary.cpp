@@ -1,5 +1,6 @@
 #include "finder/vocabulary.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -14,7 +15,7 @@ namespace {
 // Numbers in the machine's own byte order: a cache from another kind of machine fails the format check.
 constexpr std::string_view kMagie = "KWGRAPH\n";
 // Raised whenever the file layout, the graph layout or the reading of the lists changes.
-constexpr std::uint32_t kFormat = 3;
+constexpr std::uint32_t kFormat = 4;
 // The largest graph and a report of many lists.
 constexpr std::uintmax_t kHoechstensCacheBytes =
     Wortgraph::kHoechstensBoegen * sizeof(Wortgraph::Bogen) + 64u * 1024 * 1024;
@@ -30,6 +31,7 @@ class Leser {
  public:
   explicit Leser(std::string_view daten) : d_(daten) {}
   bool ok() const { return ok_; }
+  std::size_t uebrig() const { return d_.size(); }
   std::uint64_t zahl() {
     std::uint64_t z = 0;
     if (d_.size() < 8) {
@@ -113,44 +115,76 @@ std::string kopf(std::uint64_t key) {
 }
 
 std::optional<Wortschatz> cache_lesen(const std::filesystem::path& datei, std::uint64_t key) {
-  if (dateigroesse(datei) > kHoechstensCacheBytes) return std::nullopt;
-  // Another program's file, an older cache or one for other lists is refused after its first bytes.
+  using Bogen = Wortgraph::Bogen;
+  const auto groesse = static_cast<std::size_t>(dateigroesse(datei));
+  if (groesse > kHoechstensCacheBytes || groesse < kMagie.size() + 8) return std::nullopt;
+  // First the head up to the arcs: another program's file, an older cache or one for other lists is refused after
+  // its first bytes.
   const std::string erwartet = kopf(key);
-  std::string anfang;
+  std::string vorn;
+  std::optional<Ladebericht> bericht;
+  std::uint64_t woerter = 0;
+  std::uint64_t laenge = 0;  // of the arcs, in bytes
+  std::size_t anfang = 0;    // of the arcs in the file
+  const auto kopf_lesen = [&] {
+    Leser l(std::string_view(vorn).substr(erwartet.size()));
+    bericht = bericht_lesen(l);
+    woerter = l.zahl();
+    laenge = l.zahl();
+    if (!l.ok()) bericht.reset();
+    anfang = vorn.size() - l.uebrig();
+    return bericht.has_value();
+  };
+  std::size_t versucht = 0;  // vorn's size at the last try; the next waits for twice as much
   if (stueckweise_lesen(datei, [&](std::string_view s) {
-        anfang.append(s.substr(0, erwartet.size() - anfang.size()));
-        return anfang.size() < erwartet.size();
+        vorn.append(s);
+        const auto n = std::min(vorn.size(), erwartet.size());
+        if (vorn.compare(0, n, erwartet, 0, n) != 0) return false;
+        if (vorn.size() < std::max(erwartet.size(), 2 * versucht)) return true;
+        versucht = vorn.size();
+        return !kopf_lesen();
       }) ||
-      anfang != erwartet) {
+      vorn.size() < erwartet.size() || vorn.compare(0, erwartet.size(), erwartet) != 0 ||
+      (!bericht && !kopf_lesen())) {
     return std::nullopt;
   }
-  std::string daten;
-  daten.reserve(static_cast<std::size_t>(dateigroesse(datei)));
-  if (stueckweise_lesen(datei, [&](std::string_view s) {
-        daten.append(s);
-        return daten.size() <= kHoechstensCacheBytes;
-      })) {
+  if (laenge == 0 || laenge % sizeof(Bogen) != 0 || laenge / sizeof(Bogen) > Wortgraph::kHoechstensBoegen ||
+      anfang + 8 > groesse || laenge > groesse - 8 - anfang) {
     return std::nullopt;
   }
-  if (daten.size() < kMagie.size() + 8 || !daten.starts_with(kMagie)) return std::nullopt;
-  std::string_view inhalt(daten.data(), daten.size() - 8);
-  Leser pruef(std::string_view(daten).substr(inhalt.size()));
+  vorn.resize(anfang);
+  // Then the whole file again, its head as read before: the arcs go straight into the graph's array, and all but
+  // the checksum at the end is summed piece by piece.
+  std::vector<Bogen> boegen(static_cast<std::size_t>(laenge / sizeof(Bogen)));
+  char* const bytes = reinterpret_cast<char*>(boegen.data());
+  const std::size_t inhalt = groesse - 8;
+  const std::size_t ende = anfang + static_cast<std::size_t>(laenge);
+  std::size_t gelesen = 0;
+  bool anders = false;
+  std::string pruef;
   Pruefsumme summe;
-  summe.dazu(inhalt);
-  if (pruef.zahl() != summe.wert()) return std::nullopt;
-
-  Leser l(inhalt.substr(kMagie.size()));
-  if (l.zahl() != kFormat || l.zahl() != key) return std::nullopt;
-  auto bericht = bericht_lesen(l);
-  const auto woerter = l.zahl();
-  const auto boegen = l.text();
-  if (!bericht || !l.ok() || boegen.empty() || boegen.size() % sizeof(Wortgraph::Bogen) != 0 ||
-      boegen.size() / sizeof(Wortgraph::Bogen) > Wortgraph::kHoechstensBoegen) {
+  if (stueckweise_lesen(datei, [&](std::string_view s) {
+        if (s.size() > groesse - gelesen) {
+          anders = true;
+          return false;
+        }
+        const std::size_t bis = gelesen + s.size();
+        if (gelesen < anfang) {
+          const auto k = s.substr(0, anfang - gelesen);
+          anders |= k != std::string_view(vorn).substr(gelesen, k.size());
+        }
+        if (const auto von = std::max(gelesen, anfang); von < std::min(bis, ende)) {
+          std::memcpy(bytes + (von - anfang), s.data() + (von - gelesen), std::min(bis, ende) - von);
+        }
+        if (gelesen < inhalt) summe.dazu(s.substr(0, inhalt - gelesen));
+        if (bis > inhalt) pruef.append(s.substr(gelesen < inhalt ? inhalt - gelesen : 0));
+        gelesen = bis;
+        return !anders;
+      }) ||
+      anders || gelesen != groesse || Leser(pruef).zahl() != summe.wert()) {
     return std::nullopt;
   }
-  std::vector<Wortgraph::Bogen> b(boegen.size() / sizeof(Wortgraph::Bogen));
-  std::memcpy(b.data(), boegen.data(), boegen.size());
-  auto graph = Wortgraph::aus_boegen(std::move(b), static_cast<std::size_t>(woerter));
+  auto graph = Wortgraph::aus_boegen(std::move(boegen), static_cast<std::size_t>(woerter));
   if (!graph) return std::nullopt;
   return Wortschatz{std::move(*graph), std::move(*bericht), true};
 }
