@@ -44,7 +44,8 @@ std::vector<finder::Lesequelle> quellen() {
              {wort("BND"), wort("IBM"), wort("VGA"), wort("MiB"), wort("NetBSD"), wort("vgl"), wort("bzw"),
               wort("usw"), wort("jmdn"), wort("galv"), wort("Björn"), wort("Sh"), wort("Std"), wort("war"),
               wort("am"), wort("so"), wort("hm"), wort("pst"), wort("oh"), wort("ach"), wort("Gaul"), wort("Hode"),
-              wort("Mannes"), wort("Be"), wort("Paris"), wort("Tag")}),
+              wort("Mannes"), wort("Be"), wort("Paris"), wort("Tag"), wort("Nato"), wort("vag"), wort("Pkw"),
+              wort("Hans")}),
       quelle("hunspell", Quellrolle::rechtschreibung,
              {wort("vgl."), wort("bzw."), wort("usw."), wort("jmdn."), wort("Std."), wort("miB"),
               wort("singen", Wortart::verb), wort("Björn", Wortart::substantiv)}),
@@ -54,12 +55,17 @@ std::vector<finder::Lesequelle> quellen() {
               wort("pst", Wortart::sonstiges), wort("BH", Wortart::substantiv, Genus::maskulin),
               wort("WaR", Wortart::abkuerzung), wort("am"), wort("Paris", Wortart::eigenname),
               wort("Tag", Wortart::substantiv, Genus::maskulin), wort("Tage", Wortart::substantiv, Genus::plural),
-              wort("Junge", Wortart::substantiv, Genus::maskulin)},
+              wort("Junge", Wortart::substantiv, Genus::maskulin),
+              // An acronym's gender is no noun's, an acronym in capitals no list's small word, a noun
+              // without vowel an abbreviation, and the genitive of HAN no reason to keep the name Hans.
+              wort("NATO", Wortart::substantiv, Genus::feminin), wort("VAG", Wortart::abkuerzung),
+              wort("Pkw", Wortart::substantiv, Genus::maskulin), wort("Han", Wortart::substantiv, Genus::maskulin)},
              true),
       quelle("wikdict", Quellrolle::woerterbuch,
              {wort("Björn", Wortart::eigenname, Genus::maskulin), wort("Hode", Wortart::substantiv, Genus::feminin),
               wort("UFO", Wortart::abkuerzung), wort("Ufo", Wortart::substantiv, Genus::neutrum),
-              wort("Be", Wortart::substantiv, Genus::neutrum), wort("ach", Wortart::sonstiges), wort("oh")}),
+              wort("Be", Wortart::substantiv, Genus::neutrum), wort("ach", Wortart::sonstiges), wort("oh"),
+              wort("Hans", Wortart::eigenname, Genus::maskulin)}),
       // English lists write names, and only names, with a capital.
       quelle("englisch", Quellrolle::namen,
              {wort("Bjorn", Wortart::eigenname), wort("Gaul", Wortart::eigenname), wort("Hode", Wortart::eigenname),
@@ -80,6 +86,8 @@ TEST(Wortfilter, AbkuerzungenUndNamenFallenKurzeWoerterBleiben) {
       {"JMDN", Filterregel::abkuerzung},      {"GALV", Filterregel::abkuerzung},
       {"STD", Filterregel::abkuerzung},       {"BJÖRN", Filterregel::eigenname},
       {"PARIS", Filterregel::eigenname},      {"SH", Filterregel::ohne_vokal},
+      {"NATO", Filterregel::grossbuchstaben}, {"VAG", Filterregel::abkuerzung},
+      {"PKW", Filterregel::ohne_vokal},       {"HANS", Filterregel::eigenname},
       // A spelling list's "war" is no "WaR.", and a dictionary writes "am" as a word.
       {"WAR", Filterregel::keine},            {"AM", Filterregel::keine},
       {"SO", Filterregel::keine},             {"HM", Filterregel::keine},
@@ -110,11 +118,11 @@ TEST(Wortfilter, AbkuerzungenUndNamenFallenKurzeWoerterBleiben) {
   // How many words each rule drops from each source.
   const auto& ngerman = bestand->quellen[1];
   EXPECT_EQ(ngerman.name, "ngerman");
-  EXPECT_EQ(ngerman.woerter, 26u);
-  EXPECT_EQ(ngerman.entfernt[static_cast<int>(Filterregel::grossbuchstaben)], 5u);  // BND IBM VGA MIB NETBSD
-  EXPECT_EQ(ngerman.entfernt[static_cast<int>(Filterregel::abkuerzung)], 6u);  // VGL BZW USW JMDN GALV STD
-  EXPECT_EQ(ngerman.entfernt[static_cast<int>(Filterregel::eigenname)], 2u);   // BJÖRN PARIS
-  EXPECT_EQ(ngerman.entfernt[static_cast<int>(Filterregel::ohne_vokal)], 1u);  // SH
+  EXPECT_EQ(ngerman.woerter, 30u);
+  EXPECT_EQ(ngerman.entfernt[static_cast<int>(Filterregel::grossbuchstaben)], 6u);  // BND IBM VGA MIB NETBSD NATO
+  EXPECT_EQ(ngerman.entfernt[static_cast<int>(Filterregel::abkuerzung)], 7u);  // VGL BZW USW JMDN GALV STD VAG
+  EXPECT_EQ(ngerman.entfernt[static_cast<int>(Filterregel::eigenname)], 3u);   // BJÖRN PARIS HANS
+  EXPECT_EQ(ngerman.entfernt[static_cast<int>(Filterregel::ohne_vokal)], 2u);  // SH PKW
   EXPECT_EQ(bestand->quellen[0].entfernt[static_cast<int>(Filterregel::grossbuchstaben)], 0u);
 }
 

@@ -91,6 +91,7 @@ TEST_F(Quellenleser, TransDeutscheSeiteMitWortartenAbkuerzungenUndNamen) {
            "versetzen / anreichern {vt} :: to enrich\n"
            "Ahoi! {interj} | Schiff ahoi! :: Ahoy! | Ship ahoy!\n"
            "Paris (Hauptstadt von Frankreich) [geogr.] :: Paris (capital of France)\n"
+           "Dijon {n} (Stadt in Frankreich) [geogr.] :: Dijon (city in France)\n"
            "vergleiche /vgl./ :: compare /cf./\n"
            "Teil {m,n}; Kunde {m,f} :: part; customer\n"
            "ohne Trennzeichen\n"
@@ -99,7 +100,7 @@ TEST_F(Quellenleser, TransDeutscheSeiteMitWortartenAbkuerzungenUndNamen) {
   EXPECT_TRUE(g.bericht.gelesen);
   EXPECT_EQ(g.bericht.eintraege, g.eintraege.size());
   // The damaged line is named and the lines after it are read.
-  EXPECT_NE(g.bericht.meldung.find("Zeile 12"), std::string::npos) << g.bericht.meldung;
+  EXPECT_NE(g.bericht.meldung.find("Zeile 13"), std::string::npos) << g.bericht.meldung;
   erwarte(g, "Aal", Wortart::substantiv, Genus::maskulin);
   erwarte(g, "Aale", Wortart::substantiv, Genus::plural);
   erwarte(g, "Abfahrt", Wortart::substantiv, Genus::feminin);
@@ -112,6 +113,7 @@ TEST_F(Quellenleser, TransDeutscheSeiteMitWortartenAbkuerzungenUndNamen) {
   erwarte(g, "anreichern", Wortart::verb);
   erwarte(g, "Ahoi", Wortart::sonstiges);
   erwarte(g, "Paris", Wortart::eigenname);
+  erwarte(g, "Dijon", Wortart::eigenname);  // a gender, but its note says it is a town
   erwarte(g, "vergleiche", Wortart::unbekannt);
   erwarte(g, "vgl.", Wortart::abkuerzung);
   erwarte(g, "Teil", Wortart::substantiv, Genus::maskulin);  // m and n both take the genitive -s
@@ -127,7 +129,10 @@ TEST_F(Quellenleser, DictdKopfwoerterMitWortartUndNamenAusDerGlosse) {
                   {"Haus /haʊs/ <n, neut>\nmaison\nGebäude zum Wohnen\n", "laufen /ˈlaʊ̯fn̩/ <v>\ncourir\n",
                    "Anna /ˈana/ <n, fem>\nAnne\nweiblicher Vorname\n", "Aalen <n, neut>\nAalen\nStadt in Deutschland\n",
                    "Asterix <pn, masc>\nAstérix\n", "usw. /ˈʊsf/ <abbreviation>\netc.\n", "ach <interjection>\nah\n",
-                   "Aal blau\nanguille au bleu\n", "abkühlen, sich ~\nse refroidir\n", "Tisch\ntable\n"});
+                   "Aal blau\nanguille au bleu\n", "abkühlen, sich ~\nse refroidir\n", "Tisch\ntable\n",
+                   "iv /iːf/ <suffix>\nif\n", "Em /ɛm/ <letter, neut>\nm\n"});
+  // Its headwords are machine-made ("lnehmen" for "teilnehmen"): not read.
+  dictd_schreiben(pfad("dictd") / "freedict-deu-tur.dict.dz", {"lnehmen /ˈɛlnˈeːmən/\nkatılmak\n"});
   dictd_schreiben(pfad("dictd") / "freedict-deu-eng.dict.dz",
                   {"Aal /ˈɑːl/ <masc, n, sg>\n [cook.] Eel <n>\n", "Aale /ˈɑːlə/ <pl>\neels\n"});
   const auto g =
@@ -144,7 +149,11 @@ TEST_F(Quellenleser, DictdKopfwoerterMitWortartUndNamenAusDerGlosse) {
   erwarte(g, "Tisch", Wortart::unbekannt);
   erwarte(g, "Aal", Wortart::substantiv, Genus::maskulin);
   erwarte(g, "Aale", Wortart::substantiv, Genus::plural);
-  EXPECT_EQ(g.eintraege.size(), 10u);  // no phrase, no "00-database" entry, no gloss line
+  erwarte(g, "Em", Wortart::sonstiges);
+  // No phrase, no "00-database" entry, no gloss line, no suffix, nothing of the Turkish dictionary.
+  EXPECT_EQ(g.finden("iv"), nullptr);
+  EXPECT_EQ(g.finden("lnehmen"), nullptr);
+  EXPECT_EQ(g.eintraege.size(), 11u);
 }
 
 TEST_F(Quellenleser, DictdBeschaedigtOderFehlend) {

@@ -12,54 +12,6 @@ namespace {
 using sources::Genus;
 using sources::Wortart;
 
-// A finding in two bytes (the English name list's is filled in once all words are together).
-enum Merkmal : std::uint16_t {
-  kNormal = 1 << 0,
-  kKlein = 1 << 1,
-  kAbkuerzung = 1 << 2,
-  kAbkuerzungKlein = 1 << 3,
-  kAbkuerzungGross = 1 << 4,
-  kListeKlein = 1 << 5,
-  kListeGross = 1 << 6,
-  kSchlicht = 1 << 7,
-  kWortart = 1 << 8,
-  kGewoehnlich = 1 << 9,
-  kImWoerterbuch = 1 << 10,
-  kName = 1 << 11,
-};
-
-std::uint16_t merkmale(const Befund& b) {
-  const std::pair<bool, Merkmal> paare[] = {
-      {b.normal, kNormal},           {b.klein, kKlein},
-      {b.abkuerzung, kAbkuerzung},   {b.abkuerzung_klein, kAbkuerzungKlein},
-      {b.abkuerzung_gross, kAbkuerzungGross}, {b.liste_klein, kListeKlein},
-      {b.liste_gross, kListeGross},  {b.schlicht, kSchlicht},
-      {b.wortart, kWortart},         {b.gewoehnlich, kGewoehnlich},
-      {b.im_woerterbuch, kImWoerterbuch}, {b.name, kName}};
-  std::uint16_t m = 0;
-  for (const auto& [ja, bit] : paare) {
-    if (ja) m = static_cast<std::uint16_t>(m | bit);
-  }
-  return m;
-}
-
-Befund befund_aus(std::uint16_t m) {
-  Befund b;
-  b.normal = (m & kNormal) != 0;
-  b.klein = (m & kKlein) != 0;
-  b.abkuerzung = (m & kAbkuerzung) != 0;
-  b.abkuerzung_klein = (m & kAbkuerzungKlein) != 0;
-  b.abkuerzung_gross = (m & kAbkuerzungGross) != 0;
-  b.liste_klein = (m & kListeKlein) != 0;
-  b.liste_gross = (m & kListeGross) != 0;
-  b.schlicht = (m & kSchlicht) != 0;
-  b.wortart = (m & kWortart) != 0;
-  b.gewoehnlich = (m & kGewoehnlich) != 0;
-  b.im_woerterbuch = (m & kImWoerterbuch) != 0;
-  b.name = (m & kName) != 0;
-  return b;
-}
-
 // What a lemma can make forms from.
 enum Lemma : std::uint8_t { kVerb = 1, kMaskulin = 2, kNeutrum = 4, kPlural = 8, kFeminin = 16 };
 constexpr std::uint8_t kSubstantiv = kMaskulin | kNeutrum | kPlural | kFeminin;
@@ -113,19 +65,14 @@ std::string text(const Schluessel& s) {
 struct Sammelwort {
   Schluessel wort;
   std::uint32_t quellen = 0;   // bit q: source q gives it (name witnesses are no sources of words)
-  std::uint16_t merkmale = 0;  // of the sources that are filtered
+  Befund befund = 0;           // of the sources that are filtered
   std::uint8_t lemma = 0;
   std::uint8_t erzeugt = 0;    // bit r: Bildungsregel r made it
   bool spieler = false;
   bool gefiltert = false;      // a source that is filtered knows it
-  bool name_englisch = false;
   Filterregel regel = Filterregel::keine;
 
-  void urteilen(bool filtern) {
-    Befund b = befund_aus(merkmale);
-    b.name_englisch = name_englisch;
-    regel = filtern && gefiltert ? urteil(b, text(wort)) : Filterregel::keine;
-  }
+  void urteilen(bool filtern) { regel = filtern && gefiltert ? urteil(befund, text(wort)) : Filterregel::keine; }
 };
 
 // The words of all sources, found by a hash of their key while the sources are read: every source hands on each
@@ -208,7 +155,7 @@ class EnglischeNamen {
 // plus an ending of German declension (MANN-ES, SIEL-EN, BÖRDE-N) is that noun's form, no name.
 void flexionen_behalten(Sammlung& sammlung) {
   for (auto& w : sammlung.woerter()) {
-    if (w.regel != Filterregel::eigenname || (w.merkmale & kName) != 0) continue;
+    if (w.regel != Filterregel::eigenname || (w.befund & kName) != 0) continue;
     const std::string wort = text(w.wort);
     for (const std::string_view endung : {"S", "ES", "E", "N", "EN"}) {
       if (!wort.ends_with(endung)) continue;
@@ -236,9 +183,10 @@ std::size_t formen_erzeugen(Sammlung& sammlung, std::uint8_t quelle) {
         if ((w.quellen >> quelle & 1u) == 0) ++formen;
         w.quellen |= std::uint32_t{1} << quelle;
         w.gefiltert = true;
-        // A form of a lemma the filter kept is a plain word, and no name.
-        w.merkmale |= static_cast<std::uint16_t>(kNormal | kSchlicht | kWortart | kGewoehnlich |
-                                                 (art == Wortart::verb ? kKlein : 0));
+        // A form of a lemma the filter kept is a plain word, and no name unless a dictionary says so (the
+        // genitive HANS of the noun HAN is the name Hans).
+        w.befund |= static_cast<Befund>(kNormal | kWortart | ((w.befund & kName) != 0 ? 0 : kGewoehnlich) |
+                                        (art == Wortart::verb ? kKlein : 0));
         w.erzeugt |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(r));
       });
     };
@@ -323,7 +271,7 @@ std::optional<Wortbestand> wortbestand_sammeln(const std::vector<Lesequelle>& qu
             return;
           }
           w.gefiltert = true;
-          w.merkmale |= merkmale(befund(e, woerterbuch, quelle.trennt_namen));
+          w.befund |= befund(e, woerterbuch, quelle.trennt_namen);
           w.lemma |= lemma(e);
         },
         abbrechen);
@@ -334,7 +282,7 @@ std::optional<Wortbestand> wortbestand_sammeln(const std::vector<Lesequelle>& qu
 
   auto& woerter = sammlung.woerter();
   for (auto& w : woerter) {
-    w.name_englisch = namen.name(w.wort);
+    if (namen.name(w.wort)) w.befund |= kNameEnglisch;
     w.urteilen(einstellung.filtern);
   }
   if (einstellung.erzeugen && anzahl < 31) {
@@ -343,7 +291,7 @@ std::optional<Wortbestand> wortbestand_sammeln(const std::vector<Lesequelle>& qu
     bestand.quellen.push_back(Quellergebnis{std::string(kErzeugteFormen), Quellrolle::woerterbuch,
                                             sources::Quellbericht{true, formen, ""}, 0, {}});
     for (std::size_t i = 0; i < woerter.size(); ++i) {
-      if (i >= bekannt) woerter[i].name_englisch = namen.name(woerter[i].wort);
+      if (i >= bekannt && namen.name(woerter[i].wort)) woerter[i].befund |= kNameEnglisch;
       woerter[i].urteilen(einstellung.filtern);
     }
   }

@@ -1,5 +1,7 @@
 #include "finder/word_filter.h"
 
+#include <algorithm>
+
 #include "sources/entry_text.h"
 
 namespace kw::finder {
@@ -30,12 +32,13 @@ std::string_view regelname(Filterregel r) {
 }
 
 Befund befund(const sources::Eintrag& e, bool woerterbuch, bool trennt_namen) {
-  Befund b;
   const std::string_view w = e.wort;
-  if (w.empty()) return b;
+  if (w.empty()) return 0;
   bool gross_danach = false;
   bool alle_gross = true;
+  bool klein = false;
   bool erstes = true;
+  int buchstaben = 0;
   for (std::size_t i = 0; i < w.size();) {
     // One character: ASCII or a UTF-8 sequence.
     const auto lead = static_cast<unsigned char>(w[i]);
@@ -46,39 +49,63 @@ Befund befund(const sources::Eintrag& e, bool woerterbuch, bool trennt_namen) {
     if (!erstes && (w.substr(i) == "In" || w.substr(i) == "Innen")) f = Fall::klein;
     if (f == Fall::klein) alle_gross = false;
     if (f == Fall::gross && !erstes) gross_danach = true;
-    if (erstes && f == Fall::klein) b.klein = true;
-    if (f != Fall::keiner) erstes = false;
+    if (erstes && f == Fall::klein) klein = true;
+    if (f != Fall::keiner) {
+      erstes = false;
+      ++buchstaben;
+    }
     i += n;
   }
-  b.normal = !alle_gross && !gross_danach;
+  const bool normal = !alle_gross && !gross_danach;
   const bool punkt = w.back() == '.';
   const bool markiert = e.art == Wortart::abkuerzung || e.art == Wortart::eigenname;
-  b.abkuerzung = punkt || e.art == Wortart::abkuerzung;
-  b.abkuerzung_klein = b.abkuerzung && b.normal && b.klein;
-  b.abkuerzung_gross = b.abkuerzung && b.normal && !b.klein;
-  b.liste_klein = !woerterbuch && !punkt && !markiert && b.normal && b.klein;
-  b.liste_gross = !woerterbuch && !punkt && !markiert && b.normal && !b.klein;
-  b.wortart = !punkt && !markiert && e.art != Wortart::unbekannt;
+  const bool abkuerzung = punkt || e.art == Wortart::abkuerzung;
+  const bool schlicht = !punkt && !markiert;
+  // Only a raw form written as a word says what kind of word it is: the gender that a dictionary gives "NATO"
+  // makes no noun of "Nato".
+  const bool wortart = schlicht && normal && e.art != Wortart::unbekannt;
+  Befund b = 0;
+  const auto setzen = [&b](bool ja, Merkmal m) {
+    if (ja) b = static_cast<Befund>(b | m);
+  };
+  setzen(normal, kNormal);
+  setzen(klein, kKlein);
+  setzen(abkuerzung, kAbkuerzung);
+  setzen(abkuerzung && normal && klein, kAbkuerzungKlein);
+  setzen(abkuerzung && normal && !klein, kAbkuerzungGross);
+  setzen(!woerterbuch && schlicht && normal && klein, kListeKlein);
+  setzen(!woerterbuch && schlicht && normal && !klein, kListeGross);
+  setzen(wortart, kWortart);
+  setzen(wortart && e.art == Wortart::sonstiges, kPartikel);
+  setzen(trennt_namen && wortart && (e.art != Wortart::substantiv || e.genus != sources::Genus::unbekannt),
+         kGewoehnlich);
   // A spelling list drops the dots of abbreviations (vgl, bzw): its plain forms prove nothing.
-  b.im_woerterbuch = woerterbuch && !punkt && !markiert;
-  b.schlicht = b.wortart || b.im_woerterbuch;
-  b.gewoehnlich = trennt_namen && b.wortart && (e.art != Wortart::substantiv || e.genus != sources::Genus::unbekannt);
-  b.name = e.art == Wortart::eigenname;
+  setzen(woerterbuch && schlicht, kImWoerterbuch);
+  setzen(e.art == Wortart::eigenname, kName);
+  setzen(alle_gross && buchstaben >= 2, kVersal);
+  // Nearly every pair of capitals abbreviates something: the mark counts from three letters on.
+  setzen(alle_gross && buchstaben >= 3 && abkuerzung, kAbkuerzungVersal);
   return b;
 }
 
-Filterregel urteil(const Befund& b, std::string_view wort) {
-  if (!b.normal) return Filterregel::grossbuchstaben;
+Filterregel urteil(Befund b, std::string_view wort) {
+  const auto hat = [b](Befund m) { return (b & m) != 0; };
+  if (!hat(kNormal)) return Filterregel::grossbuchstaben;
+  // An acronym that some list also writes as a word (NATO and Nato) and no source knows as a word of any kind.
+  if (hat(kVersal) && !hat(kKlein) && !hat(kWortart)) return Filterregel::grossbuchstaben;
   // A spelling list drops the dots of abbreviations: its "vgl" is the "vgl." of another source, but its "war" is
-  // no "WaR.".
-  const bool liste_schlicht = (b.liste_klein && !b.abkuerzung_klein) || (b.liste_gross && !b.abkuerzung_gross);
-  if (b.abkuerzung && !b.schlicht && !liste_schlicht) return Filterregel::abkuerzung;
+  // no "WaR.". An acronym in capitals outweighs a list's small letters that no dictionary confirms: "vag" is VAG.
+  const bool liste_schlicht = (hat(kListeKlein) && !hat(kAbkuerzungKlein) && !hat(kAbkuerzungVersal)) ||
+                              (hat(kListeGross) && !hat(kAbkuerzungGross));
+  if (hat(kAbkuerzung) && !hat(kWortart) && !hat(kImWoerterbuch) && !liste_schlicht) return Filterregel::abkuerzung;
   // An English list's capitals are weaker evidence than a dictionary's mark: any German dictionary that knows the
   // word outweighs them.
-  if (!b.klein && wort.size() >= 4 && !b.gewoehnlich && (b.name || (b.name_englisch && !b.im_woerterbuch))) {
+  if (!hat(kKlein) && wort.size() >= 4 && !hat(kGewoehnlich) &&
+      (hat(kName) || (hat(kNameEnglisch) && !hat(kImWoerterbuch)))) {
     return Filterregel::eigenname;
   }
-  if (!b.wortart && wort.find_first_of("AEIOUY\xC4\xD6\xDC") == std::string_view::npos) {
+  // Interjections live without vowels (HM, PST); a noun does not (Pkw, Kfz).
+  if (!hat(kPartikel) && wort.find_first_of("AEIOUY\xC4\xD6\xDC") == std::string_view::npos) {
     return Filterregel::ohne_vokal;
   }
   return Filterregel::keine;

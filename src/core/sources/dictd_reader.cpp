@@ -61,26 +61,6 @@ std::optional<std::string> anfaenge_lesen(const std::filesystem::path& index, st
   return meldung ? meldung : schaden;
 }
 
-// A gloss that says the headword is a name: "männlicher Vorname", "Stadt in Bayern, Deutschland", "Note: city in
-// Germany". Only the start of a gloss counts ("Insel in einem Fluss" is a common noun's gloss, so islands are left
-// to the other sources).
-bool namensglosse(std::string_view zeile) {
-  zeile = ohne_rand(zeile);
-  while (!zeile.empty() && zeile.front() >= '0' && zeile.front() <= '9') zeile.remove_prefix(1);
-  if (zeile.starts_with(".")) zeile = ohne_rand(zeile.substr(1));
-  if (zeile.starts_with("Note:")) zeile = ohne_rand(zeile.substr(5));
-  static constexpr std::string_view kAnfaenge[] = {
-      "männlicher Vorname", "weiblicher Vorname", "Vorname",   "Familienname", "Nachname",    "Stadt in ",
-      "Stadt im ",          "Hauptstadt",         "Landeshauptstadt", "Großstadt in", "Kreisstadt", "Gemeinde in",
-      "Gemeinde im",        "Ortschaft in",       "Ort in ",   "Dorf in ",     "Staat in ",   "Staat im ",
-      "Inselstaat",         "Bundesland",         "Bundesstaat", "Kanton",     "Landkreis",   "Fluss in ",
-      "city in ",           "town in ",           "river in ", "capital of "};
-  for (const auto anfang : kAnfaenge) {
-    if (zeile.starts_with(anfang)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::vector<std::filesystem::path> deutsche_woerterbuecher(const std::filesystem::path& verzeichnis) {
@@ -88,7 +68,11 @@ std::vector<std::filesystem::path> deutsche_woerterbuecher(const std::filesystem
   std::error_code ec;
   for (std::filesystem::directory_iterator it(verzeichnis, ec), ende; !ec && it != ende; it.increment(ec)) {
     const auto name = it->path().filename().string();
-    if (name.starts_with("freedict-deu-") && name.ends_with(".dict.dz")) dateien.push_back(it->path());
+    // The German-Turkish dictionary's headwords are machine-made: forms cut off ("lnehmen" for "teilnehmen") and
+    // made up ("Apfelsaften"); it would bring hundreds of false words and no true one the others lack.
+    if (name.starts_with("freedict-deu-") && name.ends_with(".dict.dz") && name != "freedict-deu-tur.dict.dz") {
+      dateien.push_back(it->path());
+    }
   }
   std::sort(dateien.begin(), dateien.end());
   return dateien;
@@ -145,6 +129,7 @@ Quellbericht dictd_lesen(const std::filesystem::path& dict, const Eintragsziel& 
           angabe = wortangabe(z.text.substr(auf + 1, zu - auf - 1), false);
         }
         const auto a = angabe.value_or(Wortangabe{});
+        if (a.art == Wortart::wortteil) return;
         offen = Eintrag{std::string(wort), a.art, a.genus};
       },
       abbrechen);

@@ -18,6 +18,7 @@ enum class Wortart : std::uint8_t {
   sonstiges,   // adverbs, interjections, particles, letters' names, ...
   eigenname,   // first names, places, brands
   abkuerzung,  // abbreviations and acronyms
+  wortteil,    // a prefix or suffix ("-iv", "ab-"): no word of its own
 };
 
 enum class Genus : std::uint8_t { unbekannt, maskulin, feminin, neutrum, plural };

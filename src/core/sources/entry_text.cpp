@@ -47,9 +47,13 @@ std::optional<Wortangabe> wortangabe(std::string_view tag, bool n_ist_neutrum) {
       a = Wortangabe{Wortart::eigenname, Genus::unbekannt};
     } else if (teil == "abbreviation" || teil == "abbr") {
       a = Wortangabe{Wortart::abkuerzung, Genus::unbekannt};
+    } else if (teil == "suffix" || teil == "prefix") {
+      return Wortangabe{Wortart::wortteil, Genus::unbekannt};
     } else if (teil == "adv" || teil == "Adverb" || teil == "interj" || teil == "interjection" || teil == "num" ||
                teil == "numeral" || teil == "pron" || teil == "ppron" || teil == "indefinitePronoun" ||
-               teil == "conj" || teil == "prp" || teil == "prep" || teil == "preposition" || teil == "Partikel") {
+               teil == "conj" || teil == "prp" || teil == "prep" || teil == "preposition" || teil == "Partikel" ||
+               teil == "int" || teil == "particle" || teil == "letter" || teil == "article" || teil == "pers" ||
+               teil == "postposition" || teil == "pronominalAdverb" || teil == "demonstrativePronoun") {
       if (!a) a = Wortangabe{Wortart::sonstiges, Genus::unbekannt};
     }
   }
@@ -63,6 +67,27 @@ std::optional<Wortangabe> wortangabe(std::string_view tag, bool n_ist_neutrum) {
     if (weiteres != g && !mit_s) g = Genus::unbekannt;
   }
   return Wortangabe{Wortart::substantiv, g};
+}
+
+// Islands are left to the other sources: "Insel in einem Fluss" is a common noun's gloss.
+bool namensglosse(std::string_view zeile) {
+  zeile = ohne_rand(zeile);
+  while (!zeile.empty() && zeile.front() >= '0' && zeile.front() <= '9') zeile.remove_prefix(1);
+  if (zeile.starts_with(".")) zeile = ohne_rand(zeile.substr(1));
+  if (zeile.starts_with("Note:")) zeile = ohne_rand(zeile.substr(5));
+  if (zeile.starts_with("Geografie:")) zeile = ohne_rand(zeile.substr(10));
+  static constexpr std::string_view kAnfaenge[] = {
+      "männlicher Vorname", "weiblicher Vorname", "Vorname",   "Familienname", "Nachname",    "Stadt in ",
+      "Stadt im ",          "Hauptstadt",         "Landeshauptstadt", "Großstadt in", "Kreisstadt", "Gemeinde in",
+      "Gemeinde im",        "Ortschaft in",       "Ort in ",   "Dorf in ",     "Staat in ",   "Staat im ",
+      "Inselstaat",         "Bundesland",         "Bundesstaat", "Kanton",     "Landkreis",   "Fluss in ",
+      "Nebenfluss",         "Großstadt",          "Kleinstadt", "Region in ", "Region im ", "Landschaft in ",
+      "Gebirge in ",        "Provinz in ",        "Provinz im ", "Firmenname",
+      "city in ",           "town in ",           "river in ", "capital of "};
+  for (const auto anfang : kAnfaenge) {
+    if (zeile.starts_with(anfang)) return true;
+  }
+  return false;
 }
 
 std::string_view ohne_rand(std::string_view text) {

@@ -21,6 +21,10 @@ struct Wortangabe {
 // names none (a case, a usage note). "n" alone is the neuter in trans-de-en and a noun in the dictd dictionaries.
 std::optional<Wortangabe> wortangabe(std::string_view tag, bool n_ist_neutrum);
 
+// Does a gloss or note say that its headword is a name: "männlicher Vorname", "Stadt in Bayern", "Note: city in
+// Germany"? Only its start counts ("Insel in einem Fluss" is a common noun's gloss).
+bool namensglosse(std::string_view zeile);
+
 // The text without blanks and tabs around it.
 std::string_view ohne_rand(std::string_view text);
 

@@ -16,6 +16,7 @@ struct Posten {
   std::string text;                  // the item without its notes
   std::optional<Wortangabe> angabe;  // from its braces
   std::vector<std::string> abkuerzungen;
+  bool name = false;                 // a note says it is a name: "Dijon {n} (Stadt in Frankreich)"
 };
 
 // Splits an item into its text, its part of speech and its abbreviations; notes in (), [], <> are dropped.
@@ -26,6 +27,7 @@ Posten zerlegen(std::string_view item) {
     if (c == '(' || c == '[' || c == '{' || c == '<') {
       const auto zu = klammer_ende(item, i);
       if (c == '{' && !p.angabe) p.angabe = wortangabe(item.substr(i + 1, zu - i - 1), true);
+      if (c == '(' && namensglosse(item.substr(i + 1, zu - i - 1))) p.name = true;
       i = zu;
       continue;
     }
@@ -85,7 +87,7 @@ void eintraege_der_zeile(std::string_view deutsch, std::string_view englisch,
       if (!wort || wort->ends_with('.')) continue;
       Wortangabe angabe = p.angabe ? *p.angabe : gemeinsam;
       // Places and people stand without gender, and their translation is capitalised.
-      if (a == 0 && ohne_angaben && gross(*wort) && !satzzeichen_am_ende(p.text) && gross(englisch)) {
+      if (p.name || (a == 0 && ohne_angaben && gross(*wort) && !satzzeichen_am_ende(p.text) && gross(englisch))) {
         angabe = Wortangabe{Wortart::eigenname, Genus::unbekannt};
       }
       geben(std::move(*wort), angabe);
