@@ -92,6 +92,11 @@ TEST_F(Quellenleser, TransDeutscheSeiteMitWortartenAbkuerzungenUndNamen) {
            "Ahoi! {interj} | Schiff ahoi! :: Ahoy! | Ship ahoy!\n"
            "Paris (Hauptstadt von Frankreich) [geogr.] :: Paris (capital of France)\n"
            "Dijon {n} (Stadt in Frankreich) [geogr.] :: Dijon (city in France)\n"
+           "Isar {f} (Fluss) [geogr.] :: Isar (river)\n"
+           "Leverkusen {n} :: Leverkusen (city in North Rhine-Westphalia, Germany)\n"
+           "Eintiefung {f} (Fluss) :: deepening (river)\n"
+           "Elsässer {m}; Elsässerin {f} [geogr.] [soc.] :: Alsatian\n"
+           "Madagassin {f} [geogr.] :: Malagasy\n"
            "vergleiche /vgl./ :: compare /cf./\n"
            "Teil {m,n}; Kunde {m,f} :: part; customer\n"
            "ohne Trennzeichen\n"
@@ -100,7 +105,7 @@ TEST_F(Quellenleser, TransDeutscheSeiteMitWortartenAbkuerzungenUndNamen) {
   EXPECT_TRUE(g.bericht.gelesen);
   EXPECT_EQ(g.bericht.eintraege, g.eintraege.size());
   // The damaged line is named and the lines after it are read.
-  EXPECT_NE(g.bericht.meldung.find("Zeile 13"), std::string::npos) << g.bericht.meldung;
+  EXPECT_NE(g.bericht.meldung.find("Zeile 18"), std::string::npos) << g.bericht.meldung;
   erwarte(g, "Aal", Wortart::substantiv, Genus::maskulin);
   erwarte(g, "Aale", Wortart::substantiv, Genus::plural);
   erwarte(g, "Abfahrt", Wortart::substantiv, Genus::feminin);
@@ -113,7 +118,11 @@ TEST_F(Quellenleser, TransDeutscheSeiteMitWortartenAbkuerzungenUndNamen) {
   erwarte(g, "anreichern", Wortart::verb);
   erwarte(g, "Ahoi", Wortart::sonstiges);
   erwarte(g, "Paris", Wortart::eigenname);
-  erwarte(g, "Dijon", Wortart::eigenname);  // a gender, but its note says it is a town
+  // A gender, but a note or the translation says it is a place; who lives there is no place.
+  for (const char* ort : {"Dijon", "Isar", "Leverkusen"}) erwarte(g, ort, Wortart::eigenname);
+  erwarte(g, "Eintiefung", Wortart::substantiv, Genus::feminin);
+  erwarte(g, "Elsässerin", Wortart::substantiv, Genus::feminin);
+  erwarte(g, "Madagassin", Wortart::substantiv, Genus::feminin);
   erwarte(g, "vergleiche", Wortart::unbekannt);
   erwarte(g, "vgl.", Wortart::abkuerzung);
   erwarte(g, "Teil", Wortart::substantiv, Genus::maskulin);  // m and n both take the genitive -s

@@ -17,6 +17,9 @@ struct Posten {
   std::optional<Wortangabe> angabe;  // from its braces
   std::vector<std::string> abkuerzungen;
   bool name = false;                 // a note says it is a name: "Dijon {n} (Stadt in Frankreich)"
+  bool fluss_oder_insel = false;     // a note "(Fluss)" or "(Insel)": the name of one, or a word about one
+  bool ort_oder_marke = false;       // tagged [geogr.] or [tm]
+  bool leute = false;                // tagged [soc.]: who lives somewhere, no place (Elsässerin)
 };
 
 // Splits an item into its text, its part of speech and its abbreviations; notes in (), [], <> are dropped.
@@ -27,7 +30,11 @@ Posten zerlegen(std::string_view item) {
     if (c == '(' || c == '[' || c == '{' || c == '<') {
       const auto zu = klammer_ende(item, i);
       if (c == '{' && !p.angabe) p.angabe = wortangabe(item.substr(i + 1, zu - i - 1), true);
-      if (c == '(' && namensglosse(item.substr(i + 1, zu - i - 1))) p.name = true;
+      const auto notiz = item.substr(i + 1, zu - i - 1);
+      if (c == '(' && namensglosse(notiz)) p.name = true;
+      if (c == '(' && (notiz == "Fluss" || notiz == "Insel")) p.fluss_oder_insel = true;
+      if (c == '[' && (notiz == "geogr." || notiz == "tm")) p.ort_oder_marke = true;
+      if (c == '[' && notiz == "soc.") p.leute = true;
       i = zu;
       continue;
     }
@@ -51,6 +58,18 @@ Posten zerlegen(std::string_view item) {
 }
 
 bool gross(std::string_view s) { return grossbuchstabe_am_anfang(s); }
+
+
+// The English side of the first section names a place: "Garonne (river)", "Leverkusen (city in North
+// Rhine-Westphalia, Germany)".
+bool englischer_ortsname(std::string_view englisch) {
+  const auto erster = teilen(englisch, '|').front();
+  for (auto auf = erster.find('('); auf != std::string_view::npos; auf = erster.find('(', auf + 1)) {
+    const auto notiz = erster.substr(auf + 1, klammer_ende(erster, auf) - auf - 1);
+    if (namensglosse(notiz) || notiz.starts_with("river") || notiz.starts_with("island")) return true;
+  }
+  return false;
+}
 
 // The entries of one line's German side.
 void eintraege_der_zeile(std::string_view deutsch, std::string_view englisch,
@@ -78,6 +97,9 @@ void eintraege_der_zeile(std::string_view deutsch, std::string_view englisch,
       ohne_angaben = false;
       gemeinsam = p.angabe->art == Wortart::substantiv ? Wortangabe{} : *p.angabe;
     }
+    // A place or brand translates to a name: "Isar {f} (Fluss) [geogr.] :: Isar (river)", "Viagra {n} [tm] ::
+    // Viagra"; a common noun of geography does not ("Halbinsel {f} [geogr.] :: peninsula").
+    const bool ortsname = a == 0 && gross(englisch) && englischer_ortsname(englisch);
     for (const auto& p : posten) {
       for (const auto& abk : p.abkuerzungen) {
         if (ein_wort(abk)) geben(abk, Wortangabe{Wortart::abkuerzung, Genus::unbekannt});
@@ -87,7 +109,11 @@ void eintraege_der_zeile(std::string_view deutsch, std::string_view englisch,
       if (!wort || wort->ends_with('.')) continue;
       Wortangabe angabe = p.angabe ? *p.angabe : gemeinsam;
       // Places and people stand without gender, and their translation is capitalised.
-      if (p.name || (a == 0 && ohne_angaben && gross(*wort) && !satzzeichen_am_ende(p.text) && gross(englisch))) {
+      // Who lives in a place is no place, tagged or not: Madagassin {f} [geogr.].
+      const bool einwohnerin = angabe.genus == Genus::feminin && wort->ends_with("in");
+      const bool ort = a == 0 && gross(*wort) && gross(englisch) && !p.leute && !einwohnerin &&
+                       (p.ort_oder_marke || p.fluss_oder_insel || ortsname);
+      if (p.name || ort || (a == 0 && ohne_angaben && gross(*wort) && !satzzeichen_am_ende(p.text) && gross(englisch))) {
         angabe = Wortangabe{Wortart::eigenname, Genus::unbekannt};
       }
       geben(std::move(*wort), angabe);
