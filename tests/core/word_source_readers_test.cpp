@@ -139,7 +139,13 @@ TEST_F(Quellenleser, DictdKopfwoerterMitWortartUndNamenAusDerGlosse) {
                    "Anna /ˈana/ <n, fem>\nAnne\nweiblicher Vorname\n", "Aalen <n, neut>\nAalen\nStadt in Deutschland\n",
                    "Asterix <pn, masc>\nAstérix\n", "usw. /ˈʊsf/ <abbreviation>\netc.\n", "ach <interjection>\nah\n",
                    "Aal blau\nanguille au bleu\n", "abkühlen, sich ~\nse refroidir\n", "Tisch\ntable\n",
-                   "iv /iːf/ <suffix>\nif\n", "Em /ɛm/ <letter, neut>\nm\n"});
+                   "iv /iːf/ <suffix>\nif\n", "Em /ɛm/ <letter, neut>\nm\n",
+                   "Lublin <n, neut>\nLublin\neine Stadt in Polen\n",
+                   "Malmö <n, neut>\nMalmö\nGroßstadt und Hauptstadt der Provinz Skåne\n",
+                   "Nora <n, fem>\nNora\nweiblicher Vorname; Kurzform von Eleonore\n",
+                   "Schreibort <n, masc>\nlieu\nOrt, an dem etwas geschrieben wird\n",
+                   "Bandname <n, masc>\nnom\nName einer Musikgruppe\n",
+                   "Kongressstadt <n, fem>\nville\nStadt, in der oft Kongresse abgehalten werden\n"});
   // Its headwords are machine-made ("lnehmen" for "teilnehmen"): not read.
   dictd_schreiben(pfad("dictd") / "freedict-deu-tur.dict.dz", {"lnehmen /ˈɛlnˈeːmən/\nkatılmak\n"});
   dictd_schreiben(pfad("dictd") / "freedict-deu-eng.dict.dz",
@@ -159,10 +165,14 @@ TEST_F(Quellenleser, DictdKopfwoerterMitWortartUndNamenAusDerGlosse) {
   erwarte(g, "Aal", Wortart::substantiv, Genus::maskulin);
   erwarte(g, "Aale", Wortart::substantiv, Genus::plural);
   erwarte(g, "Em", Wortart::sonstiges);
+  for (const char* name : {"Lublin", "Malmö", "Nora"}) EXPECT_EQ(g.finden(name)->art, Wortart::eigenname) << name;
+  for (const char* wort : {"Schreibort", "Bandname", "Kongressstadt"}) {
+    EXPECT_EQ(g.finden(wort)->art, Wortart::substantiv) << wort;
+  }
   // No phrase, no "00-database" entry, no gloss line, no suffix, nothing of the Turkish dictionary.
   EXPECT_EQ(g.finden("iv"), nullptr);
   EXPECT_EQ(g.finden("lnehmen"), nullptr);
-  EXPECT_EQ(g.eintraege.size(), 11u);
+  EXPECT_EQ(g.eintraege.size(), 17u);
 }
 
 TEST_F(Quellenleser, DictdBeschaedigtOderFehlend) {

@@ -1,5 +1,6 @@
 #include "sources/entry_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kw::sources {
@@ -69,6 +70,54 @@ std::optional<Wortangabe> wortangabe(std::string_view tag, bool n_ist_neutrum) {
   return Wortangabe{Wortart::substantiv, g};
 }
 
+namespace {
+
+// "eine Stadt in Polen", "dänische Stadt an der Ostküste", "kreisfreie Stadt im Saarland", "männlicher Vorname":
+// past an article and up to two adjectives, the noun that says what the headword is. "Ort" and "Name" are no such
+// nouns: "Ort, an dem etwas geschrieben wird", "Name einer Musikgruppe" gloss common nouns.
+bool namenskopf(std::string_view zeile) {
+  const auto wort_ab = [&zeile] {
+    const auto ende = zeile.find(' ');
+    const auto wort = zeile.substr(0, ende);
+    zeile = ende == std::string_view::npos ? std::string_view() : zeile.substr(ende + 1);
+    return wort;
+  };
+  static constexpr std::string_view kArtikel[] = {"ein", "eine", "der", "die", "das"};
+  static constexpr std::string_view kOrte[] = {"Stadt",    "Großstadt",  "Kleinstadt", "Hauptstadt", "Kreisstadt",
+                                               "Gemeinde", "Ortschaft",  "Dorf",       "Staat",      "Fluss",
+                                               "Nebenfluss", "Provinz",  "Kanton",     "Exklave",    "See"};
+  static constexpr std::string_view kPersonen[] = {"Vorname", "Familienname", "Nachname"};
+  const auto einer_von = [](const auto& liste, std::string_view w) {
+    return std::find(std::begin(liste), std::end(liste), w) != std::end(liste);
+  };
+  auto wort = wort_ab();
+  if (einer_von(kArtikel, wort)) wort = wort_ab();
+  for (int adjektive = 0; adjektive <= 2; ++adjektive) {
+    const bool komma = wort.ends_with(',');
+    while (!wort.empty() && std::string_view(",;.:").find(wort.back()) != std::string_view::npos) {
+      wort.remove_suffix(1);
+    }
+    if (einer_von(kPersonen, wort)) return true;
+    // A place is followed by where it lies ("Stadt in", "Hauptstadt der Region"); "Stadt, in der oft Kongresse
+    // abgehalten werden" is a kind of town, and a bare "(Fluss)" says only what a word is about.
+    if (einer_von(kOrte, wort)) {
+      return !komma && (zeile.starts_with("in ") || zeile.starts_with("im ") || zeile.starts_with("an ") ||
+                        zeile.starts_with("am ") || zeile.starts_with("auf ") || zeile.starts_with("der ") ||
+                        zeile.starts_with("des ") || zeile.starts_with("von ") ||
+                        zeile.starts_with("bei ") || zeile.starts_with("und "));
+    }
+    // An adjective: small letters, declined ("dänische", "autonome", "männlicher").
+    if (wort.empty() || !(wort.front() >= 'a' && wort.front() <= 'z') ||
+        !(wort.ends_with("e") || wort.ends_with("en") || wort.ends_with("er") || wort.ends_with("es"))) {
+      return false;
+    }
+    wort = wort_ab();
+  }
+  return false;
+}
+
+}  // namespace
+
 // Islands are left to the other sources: "Insel in einem Fluss" is a common noun's gloss.
 bool namensglosse(std::string_view zeile) {
   zeile = ohne_rand(zeile);
@@ -77,17 +126,13 @@ bool namensglosse(std::string_view zeile) {
   if (zeile.starts_with("Note:")) zeile = ohne_rand(zeile.substr(5));
   if (zeile.starts_with("Geografie:")) zeile = ohne_rand(zeile.substr(10));
   static constexpr std::string_view kAnfaenge[] = {
-      "männlicher Vorname", "weiblicher Vorname", "Vorname",   "Familienname", "Nachname",    "Stadt in ",
-      "Stadt im ",          "Hauptstadt",         "Landeshauptstadt", "Großstadt in", "Kreisstadt", "Gemeinde in",
-      "Gemeinde im",        "Ortschaft in",       "Ort in ",   "Dorf in ",     "Staat in ",   "Staat im ",
-      "Inselstaat",         "Bundesland",         "Bundesstaat", "Kanton",     "Landkreis",   "Fluss in ",
-      "Nebenfluss",         "Großstadt",          "Kleinstadt", "Region in ", "Region im ", "Landschaft in ",
-      "Gebirge in ",        "Provinz in ",        "Provinz im ", "Firmenname",
-      "city in ",           "town in ",           "river in ", "capital of "};
+      "Inselstaat", "Bundesland", "Bundesstaat", "Landkreis", "Region in ", "Region im ", "Landschaft in ",
+      "Ort in ", "Ort im ",
+      "Gebirge in ", "Firmenname", "city in ", "town in ", "river in ", "capital of "};
   for (const auto anfang : kAnfaenge) {
     if (zeile.starts_with(anfang)) return true;
   }
-  return false;
+  return namenskopf(zeile);
 }
 
 std::string_view ohne_rand(std::string_view text) {
