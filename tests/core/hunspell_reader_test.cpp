@@ -65,6 +65,13 @@ TEST_F(HunspellLeser, StammTraegtWortartAndereFormenKeine) {
   EXPECT_EQ(art("Herzen"), std::pair(Wortart::substantiv, Genus::unbekannt));
   EXPECT_EQ(art("aufzuheitern"), std::pair(Wortart::unbekannt, Genus::unbekannt));
   EXPECT_EQ(art("Bottnische"), std::pair(Wortart::unbekannt, Genus::unbekannt));
+  // A feminine or a plural marks a common noun, a genitive alone does not (names take it too).
+  const auto mehrzahl = [&](const std::string& w) {
+    return std::any_of(e.begin(), e.end(), [&](const Eintrag& x) { return x.wort == w && x.mehrzahl; });
+  };
+  EXPECT_TRUE(mehrzahl("Lehrer"));
+  EXPECT_FALSE(mehrzahl("Haus"));
+  EXPECT_FALSE(mehrzahl("Herzen"));
 
   EXPECT_EQ(hunspell_infinitiv("anstreichen", "DIX"), "anstreichen");
   EXPECT_EQ(hunspell_infinitiv("geschehen", "D"), "geschehen");

@@ -48,7 +48,8 @@ std::vector<finder::Lesequelle> quellen() {
               wort("Hans")}),
       quelle("hunspell", Quellrolle::rechtschreibung,
              {wort("vgl."), wort("bzw."), wort("usw."), wort("jmdn."), wort("Std."), wort("miB"),
-              wort("singen", Wortart::verb), wort("Björn", Wortart::substantiv)}),
+              wort("singen", Wortart::verb), wort("Björn", Wortart::substantiv),
+              Eintrag{"Hode", Wortart::substantiv, Genus::unbekannt, true}, wort("Lublin", Wortart::substantiv)}),
       quelle("trans-de-en", Quellrolle::woerterbuch,
              {wort("galv."), wort("Gaul", Wortart::substantiv, Genus::maskulin),
               wort("Mann", Wortart::substantiv, Genus::maskulin), wort("hm", Wortart::sonstiges),
@@ -65,11 +66,12 @@ std::vector<finder::Lesequelle> quellen() {
              {wort("Björn", Wortart::eigenname, Genus::maskulin), wort("Hode", Wortart::substantiv, Genus::feminin),
               wort("UFO", Wortart::abkuerzung), wort("Ufo", Wortart::substantiv, Genus::neutrum),
               wort("Be", Wortart::substantiv, Genus::neutrum), wort("ach", Wortart::sonstiges), wort("oh"),
-              wort("Hans", Wortart::eigenname, Genus::maskulin)}),
+              wort("Hans", Wortart::eigenname, Genus::maskulin), wort("Lublin", Wortart::substantiv, Genus::neutrum)}),
       // English lists write names, and only names, with a capital.
       quelle("englisch", Quellrolle::namen,
              {wort("Bjorn", Wortart::eigenname), wort("Gaul", Wortart::eigenname), wort("Hode", Wortart::eigenname),
-              wort("Mannes", Wortart::eigenname), wort("Mark", Wortart::eigenname), wort("mark")}),
+              wort("Mannes", Wortart::eigenname), wort("Mark", Wortart::eigenname), wort("mark"),
+              wort("Lublin", Wortart::eigenname)}),
   };
 }
 
@@ -88,6 +90,8 @@ TEST(Wortfilter, AbkuerzungenUndNamenFallenKurzeWoerterBleiben) {
       {"PARIS", Filterregel::eigenname},      {"SH", Filterregel::ohne_vokal},
       {"NATO", Filterregel::grossbuchstaben}, {"VAG", Filterregel::abkuerzung},
       {"PKW", Filterregel::ohne_vokal},       {"HANS", Filterregel::eigenname},
+      // A dictionary's noun outweighs an English list's capitals only when a spelling list gives it a plural.
+      {"LUBLIN", Filterregel::eigenname},
       // A spelling list's "war" is no "WaR.", and a dictionary writes "am" as a word.
       {"WAR", Filterregel::keine},            {"AM", Filterregel::keine},
       {"SO", Filterregel::keine},             {"HM", Filterregel::keine},

@@ -82,6 +82,7 @@ Befund befund(const sources::Eintrag& e, bool woerterbuch, bool trennt_namen) {
   // A spelling list drops the dots of abbreviations (vgl, bzw): its plain forms prove nothing.
   setzen(woerterbuch && schlicht, kImWoerterbuch);
   setzen(e.art == Wortart::eigenname, kName);
+  setzen(e.mehrzahl, kMehrzahl);
   setzen(alle_gross && buchstaben >= 2, kVersal);
   // Nearly every pair of capitals abbreviates something: the mark counts from three letters on.
   setzen(alle_gross && buchstaben >= 3 && abkuerzung, kAbkuerzungVersal);
@@ -98,10 +99,10 @@ Filterregel urteil(Befund b, std::string_view wort) {
   const bool liste_schlicht = (hat(kListeKlein) && !hat(kAbkuerzungKlein) && !hat(kAbkuerzungVersal)) ||
                               (hat(kListeGross) && !hat(kAbkuerzungGross));
   if (hat(kAbkuerzung) && !hat(kWortart) && !hat(kImWoerterbuch) && !liste_schlicht) return Filterregel::abkuerzung;
-  // An English list's capitals are weaker evidence than a dictionary's mark: any German dictionary that knows the
-  // word outweighs them.
+  // An English list's capitals are weaker evidence than a dictionary's mark: a German dictionary that knows the
+  // word outweighs them when a spelling list also declines it as a common noun (Erle, Erlen; not Lublin).
   if (!hat(kKlein) && wort.size() >= 4 && !hat(kGewoehnlich) &&
-      (hat(kName) || (hat(kNameEnglisch) && !hat(kImWoerterbuch)))) {
+      (hat(kName) || (hat(kNameEnglisch) && !(hat(kImWoerterbuch) && hat(kMehrzahl))))) {
     return Filterregel::eigenname;
   }
   // Interjections live without vowels (HM, PST); a noun does not (Pkw, Kfz).

@@ -42,6 +42,7 @@ enum Merkmal : Befund {
   kNameEnglisch = 1 << 12,     // an English list writes it (or it without umlauts) only with a capital
   kVersal = 1 << 13,           // a raw form of two letters or more all in capitals (NATO, UFO)
   kAbkuerzungVersal = 1 << 14,  // ... of three letters or more, marked as abbreviation (VAG)
+  kMehrzahl = 1 << 15,          // a spelling list gives the capitalised word a plural, as it gives no name
 };
 
 // What one entry says: its raw spelling and part of speech; `woerterbuch`: the source is a dictionary (it keeps

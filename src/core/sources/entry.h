@@ -27,6 +27,7 @@ struct Eintrag {
   std::string wort;  // UTF-8 as the source spells it
   Wortart art = Wortart::unbekannt;
   Genus genus = Genus::unbekannt;  // nouns only
+  bool mehrzahl = false;  // a capitalised word the source gives a plural, as it gives no name (Erle/N, not Lublin/S)
 };
 
 // What a reader tells of its source.

@@ -44,6 +44,8 @@ Eintrag hunspell_stammeintrag(std::string_view stamm, std::string_view flags) {
   } else if (gross(stamm) && hat_eines(flags, "NSEPTRpqQMFmWDJ") && !hat_eines(flags, "AC")) {
     e.art = Wortart::substantiv;
     if (hat_eines(flags, "F")) e.genus = Genus::maskulin;
+    // E N P p R: the plurals in -e, -n, -en, with umlaut, in -er; F the feminine of a person (Lehrer, Lehrerin).
+    e.mehrzahl = hat_eines(flags, "ENPpRF");
   }
   return e;
 }
