@@ -45,7 +45,7 @@ std::vector<finder::Lesequelle> quellen() {
               wort("usw"), wort("jmdn"), wort("galv"), wort("Björn"), wort("Sh"), wort("Std"), wort("war"),
               wort("am"), wort("so"), wort("hm"), wort("pst"), wort("oh"), wort("ach"), wort("Gaul"), wort("Hode"),
               wort("Mannes"), wort("Be"), wort("Paris"), wort("Tag"), wort("Nato"), wort("vag"), wort("Pkw"),
-              wort("Hans")}),
+              wort("Hans"), wort("Uwe")}),
       quelle("hunspell", Quellrolle::rechtschreibung,
              {wort("vgl."), wort("bzw."), wort("usw."), wort("jmdn."), wort("Std."), wort("miB"),
               wort("singen", Wortart::verb), wort("Björn", Wortart::substantiv),
@@ -66,7 +66,8 @@ std::vector<finder::Lesequelle> quellen() {
              {wort("Björn", Wortart::eigenname, Genus::maskulin), wort("Hode", Wortart::substantiv, Genus::feminin),
               wort("UFO", Wortart::abkuerzung), wort("Ufo", Wortart::substantiv, Genus::neutrum),
               wort("Be", Wortart::substantiv, Genus::neutrum), wort("ach", Wortart::sonstiges), wort("oh"),
-              wort("Hans", Wortart::eigenname, Genus::maskulin), wort("Lublin", Wortart::substantiv, Genus::neutrum)}),
+              wort("Hans", Wortart::eigenname, Genus::maskulin), wort("Uwe", Wortart::eigenname, Genus::maskulin),
+              wort("Lublin", Wortart::substantiv, Genus::neutrum)}),
       // English lists write names, and only names, with a capital.
       quelle("englisch", Quellrolle::namen,
              {wort("Bjorn", Wortart::eigenname), wort("Gaul", Wortart::eigenname), wort("Hode", Wortart::eigenname),
@@ -91,7 +92,7 @@ TEST(Wortfilter, AbkuerzungenUndNamenFallenKurzeWoerterBleiben) {
       {"NATO", Filterregel::grossbuchstaben}, {"VAG", Filterregel::abkuerzung},
       {"PKW", Filterregel::ohne_vokal},       {"HANS", Filterregel::eigenname},
       // A dictionary's noun outweighs an English list's capitals only when a spelling list gives it a plural.
-      {"LUBLIN", Filterregel::eigenname},
+      {"LUBLIN", Filterregel::eigenname},     {"UWE", Filterregel::eigenname},
       // A spelling list's "war" is no "WaR.", and a dictionary writes "am" as a word.
       {"WAR", Filterregel::keine},            {"AM", Filterregel::keine},
       {"SO", Filterregel::keine},             {"HM", Filterregel::keine},
@@ -122,10 +123,10 @@ TEST(Wortfilter, AbkuerzungenUndNamenFallenKurzeWoerterBleiben) {
   // How many words each rule drops from each source.
   const auto& ngerman = bestand->quellen[1];
   EXPECT_EQ(ngerman.name, "ngerman");
-  EXPECT_EQ(ngerman.woerter, 30u);
+  EXPECT_EQ(ngerman.woerter, 31u);
   EXPECT_EQ(ngerman.entfernt[static_cast<int>(Filterregel::grossbuchstaben)], 6u);  // BND IBM VGA MIB NETBSD NATO
   EXPECT_EQ(ngerman.entfernt[static_cast<int>(Filterregel::abkuerzung)], 7u);  // VGL BZW USW JMDN GALV STD VAG
-  EXPECT_EQ(ngerman.entfernt[static_cast<int>(Filterregel::eigenname)], 3u);   // BJÖRN PARIS HANS
+  EXPECT_EQ(ngerman.entfernt[static_cast<int>(Filterregel::eigenname)], 4u);   // BJÖRN PARIS HANS UWE
   EXPECT_EQ(ngerman.entfernt[static_cast<int>(Filterregel::ohne_vokal)], 2u);  // SH PKW
   EXPECT_EQ(bestand->quellen[0].entfernt[static_cast<int>(Filterregel::grossbuchstaben)], 0u);
 }

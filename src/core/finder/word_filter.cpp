@@ -105,6 +105,11 @@ Filterregel urteil(Befund b, std::string_view wort) {
       (hat(kName) || (hat(kNameEnglisch) && !(hat(kImWoerterbuch) && hat(kMehrzahl))))) {
     return Filterregel::eigenname;
   }
+  // A short name (Uwe, Lea) stays a word only when a dictionary writes it, or a spelling list gives it a plural.
+  if (!hat(kKlein) && wort.size() < 4 && !hat(kGewoehnlich) && !hat(kImWoerterbuch) && !hat(kMehrzahl) &&
+      (hat(kName) || hat(kNameEnglisch))) {
+    return Filterregel::eigenname;
+  }
   // Interjections live without vowels (HM, PST); a noun does not (Pkw, Kfz).
   if (!hat(kPartikel) && wort.find_first_of("AEIOUY\xC4\xD6\xDC") == std::string_view::npos) {
     return Filterregel::ohne_vokal;

@@ -15,7 +15,7 @@ enum class Filterregel : std::uint8_t {
   keine,            // a word
   grossbuchstaben,  // written in capitals or with a capital after its first letter: BND, MiB, NetBSD, NATO/Nato
   abkuerzung,       // marked as abbreviation or written with a trailing dot, known as no plain word: vgl., bzw.
-  eigenname,        // capitalised only, four letters or more, known only as a name: Björn, Aachen
+  eigenname,        // capitalised only and known only as a name: Björn, Aachen; Uwe when no dictionary writes it
   ohne_vokal,       // no vowel and no part of speech but an interjection's (HM, PST): Sh, Hbf, Pkw
 };
 inline constexpr int kFilterregeln = 5;
