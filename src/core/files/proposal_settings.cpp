@@ -20,15 +20,14 @@ std::filesystem::path vorschlagseinstellung_datei(const std::filesystem::path& s
 
 Vorschlagseinstellung vorschlagseinstellung_lesen(const std::filesystem::path& datei) {
   Vorschlagseinstellung e;
-  std::error_code ec;
-  if (!std::filesystem::exists(datei, ec) && !ec) return e;
-  const auto gelesen = zeilen_lesen(datei, 4096);
-  if (const auto* f = std::get_if<Dateifehler>(&gelesen)) {
+  const auto gelesen = zeilen_lesen_falls_da(datei, 4096);
+  if (!gelesen) return e;
+  if (const auto* f = std::get_if<Dateifehler>(&*gelesen)) {
     e.hinweise.push_back(f->meldung + " Es gelten die Vorgaben (" + std::to_string(kVorschlaegeStandard) +
                          " Vorschläge, jedes Wort nur einmal).");
     return e;
   }
-  const auto& zeilen = std::get<std::vector<std::string>>(gelesen);
+  const auto& zeilen = std::get<std::vector<std::string>>(*gelesen);
   const std::string name = "„" + anzeigename(datei) + "“";
   const std::string_view wert = zeilen.empty() ? std::string_view() : std::string_view(zeilen.front());
   if (const auto zahl = zahl_lesen(wert); zahl && *zahl >= 1 && *zahl <= kVorschlaegeHoechstens) {

@@ -314,6 +314,14 @@ Zeilenende zeilenende(std::string_view text, std::size_t anfang) {
   return {ende, ende + (crlf ? 2 : 1)};
 }
 
+std::optional<std::variant<std::vector<std::string>, Dateifehler>> zeilen_lesen_falls_da(
+    const std::filesystem::path& datei, std::uintmax_t hoechstens_bytes) {
+  std::error_code ec;
+  // When even asking fails, reading says why.
+  if (!std::filesystem::exists(datei, ec) && !ec) return std::nullopt;
+  return zeilen_lesen(datei, hoechstens_bytes);
+}
+
 std::variant<std::vector<std::string>, Dateifehler> zeilen_lesen(const std::filesystem::path& datei,
                                                                  std::uintmax_t hoechstens_bytes) {
   try {

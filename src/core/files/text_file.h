@@ -30,6 +30,11 @@ inline constexpr std::size_t kHoechstensZeilen = 4u * 1024 * 1024;
 std::variant<std::vector<std::string>, Dateifehler> zeilen_lesen(const std::filesystem::path& datei,
                                                                  std::uintmax_t hoechstens_bytes = kHoechstensBytes);
 
+// The same for a file that need not exist, such as a settings file whose defaults hold without it: std::nullopt
+// when it does not exist.
+std::optional<std::variant<std::vector<std::string>, Dateifehler>> zeilen_lesen_falls_da(
+    const std::filesystem::path& datei, std::uintmax_t hoechstens_bytes = kHoechstensBytes);
+
 // Writes the lines, each followed by CR LF, and flushes them to the disk; std::nullopt on success. A write-protected
 // file is refused and kept as it is. A symbolic link is followed to the file it names, which is created when it
 // does not exist yet. Temporary files that an interrupted save of the same file left behind are removed.

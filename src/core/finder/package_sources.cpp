@@ -99,14 +99,13 @@ std::filesystem::path quellenwahl_datei(const std::filesystem::path& daten) { re
 
 GeleseneQuellenwahl quellenwahl_lesen(const std::filesystem::path& datei) {
   GeleseneQuellenwahl g;
-  std::error_code ec;
-  if (!std::filesystem::exists(datei, ec)) return g;
-  const auto gelesen = zeilen_lesen(datei, 64 * 1024);
-  if (const auto* fehler = std::get_if<Dateifehler>(&gelesen)) {
+  const auto gelesen = zeilen_lesen_falls_da(datei, 64 * 1024);
+  if (!gelesen) return g;
+  if (const auto* fehler = std::get_if<Dateifehler>(&*gelesen)) {
     g.hinweise.push_back(fehler->meldung + " Alle Wortquellen werden benutzt.");
     return g;
   }
-  const auto& zeilen = std::get<std::vector<std::string>>(gelesen);
+  const auto& zeilen = std::get<std::vector<std::string>>(*gelesen);
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     const std::string_view zeile = ohne_rand(zeilen[i]);
     if (zeile.empty() || zeile.front() == '#') continue;

@@ -109,14 +109,13 @@ std::filesystem::path listen_einstellung_datei(const std::filesystem::path& spie
 
 Listeneinstellung listen_einstellung_lesen(const std::filesystem::path& datei) {
   Listeneinstellung e;
-  std::error_code ec;
-  if (!std::filesystem::exists(datei, ec)) return e;
-  auto gelesen = zeilen_lesen(datei);
-  if (auto* f = std::get_if<Dateifehler>(&gelesen)) {
+  const auto gelesen = zeilen_lesen_falls_da(datei);
+  if (!gelesen) return e;
+  if (const auto* f = std::get_if<Dateifehler>(&*gelesen)) {
     e.hinweise.push_back(f->meldung + " Es gelten nur die eigene Liste und die Systemliste.");
     return e;
   }
-  const auto& zeilen = std::get<std::vector<std::string>>(gelesen);
+  const auto& zeilen = std::get<std::vector<std::string>>(*gelesen);
   const bool maskiert = !zeilen.empty() && zeilen.front() == kKopf;
   std::set<std::filesystem::path> schon;
   for (std::size_t k = 0; k < zeilen.size(); ++k) {
