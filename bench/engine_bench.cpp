@@ -34,7 +34,7 @@ void BM_rechnen_sieben_steine(benchmark::State& state) {
     benchmark::DoNotOptimize(st.punkte);
   }
   state.counters["feste_steine"] = fest;
-  state.counters["punkte"] = st.punkte;
+  state.counters["punkte"] = static_cast<double>(st.punkte);
 }
 BENCHMARK(BM_rechnen_sieben_steine);
 
