@@ -225,6 +225,19 @@ TEST_F(Quellenleser, EinTabulatorTrenntWoerterWieEinLeerzeichen) {
   EXPECT_EQ(ot.eintraege[0].wort, "auftischen");
 }
 
+TEST_F(Quellenleser, TransAbkuerzungenZwischenSchraegstrichenAuchNachEinerZeileVollerSchraegstriche) {
+  // Each "/a" of the damaged line once looked for its closing slash up to the line's end.
+  std::string schraeg;
+  for (int i = 0; i < 30000; ++i) schraeg += " /a";
+  schreibe(pfad("de-en"), "Abk\xC3\xBCrzung {f} /Abk./ /Ak/ :: abbreviation\n" + schraeg + " :: x\nHaus {n} :: house\n");
+  const auto g = lesen([&](const auto& z) { return sources::trans_lesen(pfad("de-en"), z); });
+  erwarte(g, "Abk.", Wortart::abkuerzung);
+  erwarte(g, "Ak", Wortart::abkuerzung);
+  erwarte(g, "Abkürzung", Wortart::substantiv, Genus::feminin);
+  erwarte(g, "Haus", Wortart::substantiv, Genus::neutrum);
+  EXPECT_EQ(g.eintraege.size(), 4u);
+}
+
 TEST_F(Quellenleser, FehlendesPaketIstEineFehlendeQuelle) {
   const auto nichts = [](const Eintrag&) {};
   struct Fall {
