@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,65 @@ TEST_F(Quellenleser, OpenthesaurusOhneAnmerkungenUndBruchstuecke) {
                                                "MA", "missachten"}));
   erwarte(g, "MA", Wortart::abkuerzung);
   erwarte(g, "abdüsen", Wortart::unbekannt);
+}
+
+TEST_F(Quellenleser, WortOhneUtf8WirdUebergangenUndMitSeinerZeileGemeldet) {
+  // "H\xE4user" is Windows-1252, where UTF-8 is promised.
+  schreibe(pfad("de-en"), "Haus {n} :: house\nH\xE4user {pl} :: houses\nBaum {m} :: tree\n");
+  schreibe(pfad("ot.txt"), "Haus;Geb\xE4ude\nBaum\n");
+  schreibe(pfad("ngerman"), "Haus\nH\xE4user\nBaum\n");
+  schreibe(pfad("words"), "Haus\nH\xE4user\nBaum\n");
+  dictd_schreiben(pfad("freedict-deu-eng.dict.dz"),
+                  {"Haus <n, neut>\nhouse\n", "H\xE4user <n, pl>\nhouses\n", "Baum <n, masc>\ntree\n"});
+  struct Fall {
+    std::string datei;
+    std::function<sources::Quellbericht(const sources::Eintragsziel&)> leser;
+    std::string zeile;
+  };
+  const Fall faelle[] = {
+      {"de-en", [&](const auto& z) { return sources::trans_lesen(pfad("de-en"), z); }, "Zeile 2"},
+      {"ot.txt", [&](const auto& z) { return sources::openthesaurus_lesen(pfad("ot.txt"), z); }, "Zeile 1"},
+      {"ngerman", [&](const auto& z) { return sources::wortliste_lesen(pfad("ngerman"), "wngerman", z); }, "Zeile 2"},
+      {"words", [&](const auto& z) { return sources::namensliste_lesen(pfad("words"), z); }, "Zeile 2"},
+      // Two lines of the database entry and two of the first entry before it.
+      {"freedict-deu-eng.dict.dz",
+       [&](const auto& z) { return sources::dictd_lesen(pfad("freedict-deu-eng.dict.dz"), z); }, "Zeile 5"},
+  };
+  for (const auto& f : faelle) {
+    const auto g = lesen(f.leser);
+    std::vector<std::string> woerter;
+    for (const auto& e : g.eintraege) woerter.push_back(e.wort);
+    EXPECT_EQ(woerter, (std::vector<std::string>{"Haus", "Baum"})) << f.datei;
+    EXPECT_EQ(g.bericht.eintraege, 2u) << f.datei;
+    EXPECT_TRUE(g.bericht.gelesen) << f.datei;
+    EXPECT_NE(g.bericht.meldung.find(f.datei + "“, " + f.zeile + ": kein gültiges UTF-8"), std::string::npos)
+        << g.bericht.meldung;
+  }
+}
+
+TEST_F(Quellenleser, EinTabulatorTrenntWoerterWieEinLeerzeichen) {
+  schreibe(pfad("de-en"), "etw.\tabheften {vt} :: to file\nTisch\tdecken :: to lay the table\n");
+  const auto trans = lesen([&](const auto& z) { return sources::trans_lesen(pfad("de-en"), z); });
+  erwarte(trans, "abheften", Wortart::verb);
+  EXPECT_EQ(trans.eintraege.size(), 1u);
+
+  schreibe(pfad("ot.txt"), "Tisch\tdecken;auftischen\n");
+  const auto ot = lesen([&](const auto& z) { return sources::openthesaurus_lesen(pfad("ot.txt"), z); });
+  ASSERT_EQ(ot.eintraege.size(), 1u);
+  EXPECT_EQ(ot.eintraege[0].wort, "auftischen");
+}
+
+TEST_F(Quellenleser, TransAbkuerzungenZwischenSchraegstrichenAuchNachEinerZeileVollerSchraegstriche) {
+  // Each "/a" of the damaged line once looked for its closing slash up to the line's end.
+  std::string schraeg;
+  for (int i = 0; i < 30000; ++i) schraeg += " /a";
+  schreibe(pfad("de-en"), "Abk\xC3\xBCrzung {f} /Abk./ /Ak/ :: abbreviation\n" + schraeg + " :: x\nHaus {n} :: house\n");
+  const auto g = lesen([&](const auto& z) { return sources::trans_lesen(pfad("de-en"), z); });
+  erwarte(g, "Abk.", Wortart::abkuerzung);
+  erwarte(g, "Ak", Wortart::abkuerzung);
+  erwarte(g, "Abkürzung", Wortart::substantiv, Genus::feminin);
+  erwarte(g, "Haus", Wortart::substantiv, Genus::neutrum);
+  EXPECT_EQ(g.eintraege.size(), 4u);
 }
 
 TEST_F(Quellenleser, FehlendesPaketIstEineFehlendeQuelle) {

@@ -90,6 +90,7 @@ Quellbericht dictd_lesen(const std::filesystem::path& dict, const Eintragsziel& 
   }
   std::size_t naechster = 0;
   std::size_t verfehlt = 0;
+  std::optional<std::string> kein_text;  // the first headword that is no UTF-8
   // The headword waits for the rest of its entry, whose glosses may say it is a name.
   std::optional<Eintrag> offen;
   const auto abgeben = [&] {
@@ -121,6 +122,10 @@ Quellbericht dictd_lesen(const std::filesystem::path& dict, const Eintragsziel& 
         const auto ende = std::min(z.text.find(" /"), z.text.find(" <"));
         const auto wort = ohne_rand(z.text.substr(0, ende));
         if (!ein_wort(wort) || wort.find(',') != std::string_view::npos) return;
+        if (!gueltiges_utf8(wort)) {
+          if (!kein_text) kein_text = kein_utf8(dict, z.nummer);
+          return;
+        }
         std::optional<Wortangabe> angabe;
         const auto zu = z.text.rfind('>');
         const auto auf = z.text.rfind('<', zu);
@@ -139,6 +144,8 @@ Quellbericht dictd_lesen(const std::filesystem::path& dict, const Eintragsziel& 
     bericht.meldung = *meldung;
   } else if (schaden) {
     bericht.meldung = *schaden;
+  } else if (kein_text) {
+    bericht.meldung = *kein_text;
   } else if (verfehlt > 0 && !abgebrochen(abbrechen)) {
     bericht.meldung = genannt(dict) + ": " + std::to_string(verfehlt) + " Einträge des Index beginnen nicht am "
                       "Anfang einer Zeile; Index und Wörterbuch passen nicht zusammen.";

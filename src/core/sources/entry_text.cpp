@@ -181,8 +181,10 @@ std::optional<std::string> wort_des_postens(std::string_view item) {
   item = ohne_rand(item);
   if (item.ends_with("...") || item.starts_with("...") || item.ends_with("…")) return std::nullopt;
   std::vector<std::string_view> woerter;
-  for (std::size_t i = item.find_first_not_of(' '); i != std::string_view::npos; i = item.find_first_not_of(' ', i)) {
-    const auto ende = std::min(item.find(' ', i), item.size());
+  // A tab parts words as a blank does.
+  for (std::size_t i = item.find_first_not_of(" \t"); i != std::string_view::npos;
+       i = item.find_first_not_of(" \t", i)) {
+    const auto ende = std::min(item.find_first_of(" \t", i), item.size());
     woerter.push_back(item.substr(i, ende - i));
     i = ende;
   }

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/cp1252.h"
 #include "files/text_file.h"
 
 namespace kw::sources {
@@ -15,6 +16,17 @@ std::string genannt(const std::filesystem::path& datei) { return "„" + anzeige
 
 std::string nicht_installiert(std::string_view paket) {
   return "Paket " + std::string(paket) + " nicht installiert";
+}
+
+bool gueltiges_utf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (!cp1252::utf8_zeichen(text, i)) return false;
+  }
+  return true;
+}
+
+std::string kein_utf8(const std::filesystem::path& datei, std::size_t zeile) {
+  return genannt(datei) + ", Zeile " + std::to_string(zeile) + ": kein gültiges UTF-8.";
 }
 
 Quellbericht paketdatei_lesen(const std::filesystem::path& datei, std::string_view paket, const Eintragsziel& ziel,
@@ -26,11 +38,24 @@ Quellbericht paketdatei_lesen(const std::filesystem::path& datei, std::string_vi
     bericht.meldung = nicht_installiert(paket);
     return bericht;
   }
+  std::size_t nummer = 0;
+  std::optional<std::string> schaden;
   const Eintragsziel zaehlen = [&](const Eintrag& e) {
+    if (!gueltiges_utf8(e.wort)) {
+      if (!schaden) schaden = kein_utf8(datei, nummer);
+      return;
+    }
     ziel(e);
     ++bericht.eintraege;
   };
-  bericht.meldung = zeilen_lesen(datei, [&](const Zeile& z) { zeile(z, zaehlen); }, abbrechen).value_or("");
+  const auto meldung = zeilen_lesen(
+      datei,
+      [&](const Zeile& z) {
+        nummer = z.nummer;
+        zeile(z, zaehlen);
+      },
+      abbrechen);
+  bericht.meldung = meldung ? *meldung : schaden.value_or("");
   bericht.gelesen = true;
   return bericht;
 }

@@ -33,10 +33,17 @@ std::optional<std::string> zeilen_lesen(const std::filesystem::path& datei,
                                         const std::atomic<bool>* abbrechen = nullptr);
 
 // A source file of a Debian package read line by line: a missing file is the missing package `paket`; every entry
-// that `zeile` hands on (to the target it is given) is counted in the report.
+// that `zeile` hands on (to the target it is given) is counted in the report, but one whose word is no UTF-8 is
+// passed over and reported as damage.
 Quellbericht paketdatei_lesen(const std::filesystem::path& datei, std::string_view paket, const Eintragsziel& ziel,
                               const std::function<void(const Zeile&, const Eintragsziel&)>& zeile,
                               const std::atomic<bool>* abbrechen);
+
+// Is the text valid UTF-8? Every word a reader hands on is; a source file of other bytes is damaged.
+bool gueltiges_utf8(std::string_view text);
+
+// The message for a word of line `zeile` that is no UTF-8: "„…/de-en“, Zeile 7: kein gültiges UTF-8."
+std::string kein_utf8(const std::filesystem::path& datei, std::size_t zeile);
 
 // „/usr/share/trans/de-en“ as messages name a file.
 std::string genannt(const std::filesystem::path& datei);

@@ -25,6 +25,10 @@ struct Posten {
 // Splits an item into its text, its part of speech and its abbreviations; notes in (), [], <> are dropped.
 Posten zerlegen(std::string_view item) {
   Posten p;
+  // The next slash that ends a word, searched once for all the slashes before it: a damaged line of many slashes
+  // would otherwise be searched to its end from each of them.
+  auto schluss = std::string_view::npos;
+  bool gesucht = false;
   for (std::size_t i = 0; i < item.size(); ++i) {
     const char c = item[i];
     if (c == '(' || c == '[' || c == '{' || c == '<') {
@@ -40,10 +44,14 @@ Posten zerlegen(std::string_view item) {
     }
     if (c == '/' && (i == 0 || item[i - 1] == ' ')) {
       // "/Abk./": up to the next slash that ends a word.
-      auto zu = item.find('/', i + 1);
-      while (zu != std::string_view::npos && zu + 1 < item.size() && item[zu + 1] != ' ') {
-        zu = item.find('/', zu + 1);
+      if (!gesucht || (schluss != std::string_view::npos && schluss <= i)) {
+        schluss = item.find('/', i + 1);
+        while (schluss != std::string_view::npos && schluss + 1 < item.size() && item[schluss + 1] != ' ') {
+          schluss = item.find('/', schluss + 1);
+        }
+        gesucht = true;
       }
+      const auto zu = schluss;
       // "versetzen / anreichern" separates alternatives, no abbreviation.
       if (zu != std::string_view::npos && zu > i + 1 && item[i + 1] != ' ' && item[zu - 1] != ' ') {
         p.abkuerzungen.emplace_back(ohne_rand(item.substr(i + 1, zu - i - 1)));

@@ -1,0 +1,45 @@
+#pragma once
+// What every reader of a word source promises, whatever bytes its file holds: each word it hands on is one word of
+// valid UTF-8, the report counts exactly the words handed on, and a file it could not read well is named in a
+// German message.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "engine/cp1252.h"
+#include "files/text_file.h"
+#include "sources/entry.h"
+#include "work_dir.h"
+
+namespace kw::fuzz {
+
+inline bool utf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (!cp1252::utf8_zeichen(text, i)) return false;
+  }
+  return true;
+}
+
+// One word handed on: not empty, UTF-8, no blank or tab inside (other control characters are the normaliser's to
+// refuse).
+inline void eintrag_pruefen(const sources::Eintrag& e) {
+  if (e.wort.empty()) verletzt("Ein leeres Wort wurde übergeben.");
+  if (!utf8(e.wort)) verletzt("Ein Wort ist kein UTF-8: " + sichtbar(e.wort));
+  if (e.wort.find_first_of(" \t\n") != std::string::npos) verletzt("Mehr als ein Wort: " + sichtbar(e.wort));
+}
+
+// The report of one reading: counted as handed on; a message names one of the files and is UTF-8.
+inline void bericht_pruefen(const sources::Quellbericht& b, std::size_t uebergeben,
+                            std::initializer_list<std::filesystem::path> dateien) {
+  if (b.eintraege != uebergeben) verletzt("Der Bericht zählt andere Einträge als übergeben.");
+  if (!b.gelesen && b.meldung.empty()) verletzt("Nicht gelesen, aber ohne Meldung.");
+  if (b.meldung.empty()) return;
+  if (!utf8(b.meldung)) verletzt("Die Meldung ist kein UTF-8: " + b.meldung);
+  for (const auto& d : dateien) {
+    if (b.meldung.find(anzeigename(d)) != std::string::npos) return;
+  }
+  verletzt("Die Meldung nennt keine Datei: " + b.meldung);
+}
+
+}  // namespace kw::fuzz
