@@ -47,6 +47,19 @@ struct Schluessel {
   }
 };
 
+// A Schluessel as one number, for making keys by shifts.
+__extension__ using Pfad = unsigned __int128;
+
+// The byte i from the top.
+constexpr int symbol_an(Pfad p, std::size_t i) { return static_cast<int>((p >> (8 * (15 - i))) & 0xFF); }
+
+// The sixteen bytes in the opposite order.
+constexpr Pfad umgedreht(Pfad p) {
+  const auto hoch = static_cast<std::uint64_t>(p >> 64);
+  const auto tief = static_cast<std::uint64_t>(p);
+  return static_cast<Pfad>(__builtin_bswap64(tief)) << 64 | __builtin_bswap64(hoch);
+}
+
 // Builds the minimal graph of sorted paths (Daciuk's incremental method): the nodes of the path added last stay
 // open; a node is closed once no later path can reach it, and a closed node equal to one closed before is replaced
 // by that one. Closed nodes are written straight into the arc array, so equal nodes are found by their arcs.
@@ -100,23 +113,33 @@ class Bauer {
     return true;
   }
 
+  // A slot of the table holds a node's index (below 2^27) and, above it, the top bits of the node's hash: a probe
+  // compares the arcs (somewhere in a large array, likely not in the cache) only of a node that may be equal.
+  static constexpr int kMarkeStelle = Wortgraph::kFolgeStelle - Wortgraph::kZielStelle;
+  static constexpr std::uint32_t kStelle = (std::uint32_t{1} << kMarkeStelle) - 1;
+  static std::uint32_t marke(std::uint64_t streu) {
+    return static_cast<std::uint32_t>(streu >> (64 - (32 - kMarkeStelle))) << kMarkeStelle;
+  }
+
   // Index of the closed node with these arcs, written now unless an equal one exists; 0 for a node without arcs.
   std::uint32_t schliessen(const std::vector<Bogen>& knoten) {
     if (knoten.empty()) return 0;
     if (2 * belegt_ >= tabelle_.size()) vergroessern();
     const std::size_t maske = tabelle_.size() - 1;
-    for (std::size_t i = streuwert(knoten) & maske;; i = (i + 1) & maske) {
-      const std::uint32_t stelle = tabelle_[i];
-      if (stelle == 0) {
+    const std::uint64_t streu = streuwert(knoten);
+    const std::uint32_t m = marke(streu);
+    for (std::size_t i = streu & maske;; i = (i + 1) & maske) {
+      const std::uint32_t eintrag = tabelle_[i];
+      if (eintrag == 0) {
         if (boegen_.size() + knoten.size() > hoechstens_) throw ZuVieleBoegen{};
         const auto neu = static_cast<std::uint32_t>(boegen_.size());
         boegen_.insert(boegen_.end(), knoten.begin(), knoten.end());
         boegen_.back() |= kLetzter;
-        tabelle_[i] = neu;
+        tabelle_[i] = neu | m;
         ++belegt_;
         return neu;
       }
-      if (gleich(stelle, knoten)) return stelle;
+      if ((eintrag & ~kStelle) == m && gleich(eintrag & kStelle, knoten)) return eintrag & kStelle;
     }
   }
 
@@ -125,16 +148,16 @@ class Bauer {
     alt.swap(tabelle_);
     const std::size_t maske = tabelle_.size() - 1;
     std::vector<Bogen> knoten;
-    for (std::uint32_t stelle : alt) {
-      if (stelle == 0) continue;
+    for (std::uint32_t eintrag : alt) {
+      if (eintrag == 0) continue;
       knoten.clear();
-      for (std::uint32_t i = stelle;; ++i) {
+      for (std::uint32_t i = eintrag & kStelle;; ++i) {
         knoten.push_back(boegen_[i] & ~kLetzter);
         if (boegen_[i] & kLetzter) break;
       }
       std::size_t i = streuwert(knoten) & maske;
       while (tabelle_[i] != 0) i = (i + 1) & maske;
-      tabelle_[i] = stelle;
+      tabelle_[i] = eintrag;
     }
   }
 
@@ -216,11 +239,22 @@ std::optional<Wortgraph> Wortgraph::bauen(const std::vector<std::string>& woerte
                                           const std::atomic<bool>* abbrechen, std::string* fehler,
                                           std::size_t hoechstens_boegen) {
   // The paths are made and sorted one first letter at a time: the paths starting with letter x are the splits
-  // at every x of every word, and all of them sort before those of letter x + 1.
-  std::vector<std::array<std::uint8_t, 16>> codes(woerter.size());
+  // at every x of every word, and all of them sort before those of letter x + 1. Each word is kept as its key
+  // read forwards (the separator's place taken by nothing) and the letters it has, so that a pass skips the words
+  // without x and makes each path of a few shifts.
+  struct Wort {
+    Pfad vorwaerts = 0;    // symbol j + 1 in byte j from the top, as in a Schluessel
+    std::uint32_t buchstaben = 0;  // bit k for letter k
+    std::uint32_t laenge = 0;      // at most 15
+  };
+  std::vector<Wort> liste(woerter.size());
   for (std::size_t w = 0; w < woerter.size(); ++w) {
-    for (std::size_t i = 0; i < woerter[w].size() && i < 16; ++i) {
-      codes[w][i] = static_cast<std::uint8_t>(buchstaben_code(woerter[w][i]));
+    auto& l = liste[w];
+    l.laenge = static_cast<std::uint32_t>(std::min<std::size_t>(woerter[w].size(), 15));
+    for (std::size_t i = 0; i < l.laenge; ++i) {
+      const int k = buchstaben_code(woerter[w][i]);
+      l.vorwaerts |= static_cast<Pfad>(k + 1) << (8 * (15 - i));
+      l.buchstaben |= std::uint32_t{1} << k;
     }
   }
   const std::size_t grenze = std::min(hoechstens_boegen, kHoechstensBoegen);
@@ -231,19 +265,19 @@ std::optional<Wortgraph> Wortgraph::bauen(const std::vector<std::string>& woerte
     for (int x = 1; x <= kBuchstaben; ++x) {
       if (abgebrochen(abbrechen)) return std::nullopt;
       pfade.clear();
-      for (std::size_t w = 0; w < woerter.size(); ++w) {
-        const auto& c = codes[w];
-        const std::size_t n = std::min<std::size_t>(woerter[w].size(), 15);
+      for (const auto& l : liste) {
+        if ((l.buchstaben >> x & 1) == 0) continue;
+        const std::size_t n = l.laenge;
+        const Pfad rueckwaerts = umgedreht(l.vorwaerts) << (8 * (16 - n));
         for (std::size_t i = 0; i < n; ++i) {
-          if (c[i] != x) continue;
-          Schluessel s;
-          std::size_t k = 0;
-          for (std::size_t j = i + 1; j-- > 0;) s.setze(k++, c[j]);
+          if (symbol_an(l.vorwaerts, i) != x + 1) continue;
+          // The letters up to the split backwards, then the separator and the letters after it.
+          Pfad p = rueckwaerts << (8 * (n - 1 - i));
           if (i + 1 < n) {
-            s.setze(k++, kTrenner);
-            for (std::size_t j = i + 1; j < n; ++j) s.setze(k++, c[j]);
+            p |= Pfad{kTrenner + 1} << (8 * (14 - i));
+            p |= (l.vorwaerts << (8 * (i + 1))) >> (8 * (i + 2));
           }
-          pfade.push_back(s);
+          pfade.push_back({static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)});
         }
       }
       std::sort(pfade.begin(), pfade.end());
