@@ -58,6 +58,44 @@ TEST(Wortgraph, AusSeinenBoegenWiederhergestelltUndBeschaedigtAbgelehnt) {
   falscher_buchstabe[1] |= 0x1F;
   EXPECT_FALSE(Wortgraph::aus_boegen(falscher_buchstabe, 4));
   EXPECT_FALSE(Wortgraph::aus_boegen({}, 0));
+
+  // The longest paths a graph may have: a word of fifteen letters, split after its first one.
+  const std::string lang = "ABCDEFGHIJKLMNO";
+  const auto mit_langem = *Wortgraph::bauen({lang});
+  const auto lang_wieder = Wortgraph::aus_boegen(mit_langem.boegen(), 1);
+  ASSERT_TRUE(lang_wieder);
+  EXPECT_TRUE(lang_wieder->enthaelt(lang));
+  EXPECT_EQ(lang_wieder->boegen(), mit_langem.boegen());
+}
+
+// The sum of bytes does not depend on the pieces they come in, and changes with any byte and with their order.
+TEST(Pruefsumme, StueckeGebenDieSummeDesGanzen) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += static_cast<char>(i * 37 + 11);
+  auto summe = [](const std::vector<std::string_view>& stuecke) {
+    finder::Pruefsumme s;
+    for (const auto st : stuecke) s.dazu(st);
+    return s.wert();
+  };
+  const std::string_view t = text;
+  const auto ganz = summe({t});
+  for (const std::size_t schnitt : {0, 1, 7, 8, 9, 31, 32, 33, 100, 299, 300}) {
+    EXPECT_EQ(summe({t.substr(0, schnitt), t.substr(schnitt)}), ganz) << schnitt;
+    EXPECT_EQ(summe({t.substr(0, schnitt / 3), t.substr(schnitt / 3, schnitt - schnitt / 3), t.substr(schnitt)}),
+              ganz)
+        << schnitt;
+  }
+  for (const std::size_t stelle : {0, 5, 31, 32, 150, 299}) {
+    auto anders = text;
+    anders[stelle] ^= 0x01;
+    EXPECT_NE(summe({anders}), ganz) << stelle;
+    auto getauscht = text;
+    std::swap(getauscht[stelle], getauscht[(stelle + 8) % text.size()]);
+    EXPECT_NE(summe({getauscht}), ganz) << stelle;
+  }
+  // Zeros at the end are bytes too.
+  EXPECT_NE(summe({t.substr(0, 10)}), summe({t.substr(0, 10), std::string_view("\0", 1)}));
+  EXPECT_NE(summe({}), summe({std::string_view("\0", 1)}));
 }
 
 // Arc targets reach far beyond the 2^25 arcs of a graph of 455,000 long words; a graph that would need more arcs
@@ -241,6 +279,30 @@ TEST_F(WortschatzCache, GefaelschterCacheMitRichtigerPruefsummeWirdNeuGebaut) {
        })},
       {"Bits über dem Ziel", geaendert([](auto& b) { b[1] |= B{1} << 40; })},
       {"Wort aus siebzehn Buchstaben", zu_lang},
+      {"Ziel rückwärts", geaendert([](auto& b) {
+         std::size_t i = b.size() - 1;
+         while (Wortgraph::ziel(b[i]) == 0) --i;
+         b[i] = Wortgraph::mit_ziel(b[i], Wortgraph::ziel(b[1]));
+       })},
+      {"Bogen ins Nichts ohne Wortende", geaendert([](auto& b) {
+         std::size_t i = 1;
+         while (Wortgraph::ziel(b[i]) != 0) ++i;
+         b[i] &= ~B{0x20};
+       })},
+      {"Buchstabe doppelt im Knoten", geaendert([](auto& b) {
+         std::size_t i = 1;
+         while (Wortgraph::letzter(b[i])) ++i;
+         b[i + 1] = (b[i + 1] & ~B{0x1F}) | Wortgraph::buchstabe(b[i]);
+       })},
+      {"Zeichen nach dem letzten Buchstaben", geaendert([](auto& b) {
+         std::size_t i = 1;
+         while (!Wortgraph::letzter(b[i])) ++i;
+         b[i] = (b[i] & ~B{0x1F}) | 30;
+       })},
+      {"zwei Knoten ohne Weg dorthin, einer zum anderen", geaendert([](auto& b) {
+         b.push_back(Wortgraph::mit_ziel(1 | 0x40, b.size() + 1));
+         b.push_back(1 | 0x20 | 0x40);
+       })},
   };
   for (const auto& [name, b] : faelle) {
     schreibe(cache, mit(b));

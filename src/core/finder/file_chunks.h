@@ -8,10 +8,32 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 #include "files/text_file.h"
 
 namespace kw::finder {
+
+// A regular file open for reading into places the caller chooses (a device or pipe would never end and is refused;
+// messages name the file).
+class Lesedatei {
+ public:
+  static std::variant<Lesedatei, Dateifehler> oeffnen(const std::filesystem::path& datei);
+  Lesedatei(Lesedatei&& d) noexcept;
+  Lesedatei& operator=(Lesedatei&&) = delete;
+  ~Lesedatei();
+
+  // The size when it was opened.
+  std::uintmax_t groesse() const { return groesse_; }
+  // Reads the next bytes into `ziel` until `n` are read or the file ends; how many were read, or the error.
+  std::variant<std::size_t, Dateifehler> lesen(char* ziel, std::size_t n);
+
+ private:
+  Lesedatei(std::filesystem::path datei, int fd, std::uintmax_t groesse);
+  std::filesystem::path datei_;
+  int fd_;
+  std::uintmax_t groesse_;
+};
 
 // Passes the bytes of the file in pieces of at most 256 KB to `stueck`, which returns false to stop early; reading
 // also stops once `abbrechen` is set. Only regular files are read (a pipe or device would never end); the message

@@ -18,11 +18,15 @@
 #include <string_view>
 #include <vector>
 
+#include "finder/large_memory.h"
+
 namespace kw::finder {
 
 class Wortgraph {
  public:
   using Bogen = std::uint64_t;
+  // The arcs as the graph keeps them: an array made without zeroing, in huge pages where the system has them.
+  using Bogenfeld = std::vector<Bogen, Grossspeicher<Bogen>>;
   static constexpr int kTrenner = 0;
   static constexpr int kZielStelle = 7;
   static constexpr int kFolgeStelle = 34;
@@ -55,7 +59,9 @@ class Wortgraph {
   // kHoechstensBoegen arcs, the root first, each arc pointing to the start of a node further on in the array, every
   // node ending, with its symbols in ascending order, reached from the root, no path longer than a word and its
   // separator, an arc leading nowhere only where a word ends, and at least one word.
-  static std::optional<Wortgraph> aus_boegen(std::vector<Bogen> boegen, std::size_t woerter);
+  static std::optional<Wortgraph> aus_boegen(const std::vector<Bogen>& boegen, std::size_t woerter);
+  // The same, taking over the array (the cache reads the arcs straight into it).
+  static std::optional<Wortgraph> aus_bogenfeld(Bogenfeld boegen, std::size_t woerter);
 
   // Is the word (Windows-1252, capitals or the small letters of blanks) in the lists?
   bool enthaelt(std::string_view wort) const;
@@ -97,7 +103,7 @@ class Wortgraph {
  private:
   // Arc i in the low half, weiter_mit(i) in the high half: a search reading an arc has what follows it in the same
   // cache line.
-  std::vector<std::uint64_t> e_;
+  Bogenfeld e_;
   std::size_t woerter_ = 0;
 };
 

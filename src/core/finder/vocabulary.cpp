@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <variant>
 
 #include "finder/checksum.h"
 #include "finder/file_chunks.h"
@@ -15,7 +16,7 @@ namespace {
 // Numbers in the machine's own byte order: a cache from another kind of machine fails the format check.
 constexpr std::string_view kMagie = "KWGRAPH\n";
 // Raised whenever the file layout, the graph layout or the reading of the lists changes.
-constexpr std::uint32_t kFormat = 4;
+constexpr std::uint32_t kFormat = 5;
 // The largest graph and a report of many lists.
 constexpr std::uintmax_t kHoechstensCacheBytes =
     Wortgraph::kHoechstensBoegen * sizeof(Wortgraph::Bogen) + 64u * 1024 * 1024;
@@ -116,75 +117,66 @@ std::string kopf(std::uint64_t key) {
 
 std::optional<Wortschatz> cache_lesen(const std::filesystem::path& datei, std::uint64_t key) {
   using Bogen = Wortgraph::Bogen;
-  const auto groesse = static_cast<std::size_t>(dateigroesse(datei));
+  auto offen = Lesedatei::oeffnen(datei);
+  auto* d = std::get_if<Lesedatei>(&offen);
+  if (d == nullptr) return std::nullopt;
+  const auto groesse = d->groesse();
   if (groesse > kHoechstensCacheBytes || groesse < kMagie.size() + 8) return std::nullopt;
-  // First the head up to the arcs: another program's file, an older cache or one for other lists is refused after
-  // its first bytes.
+  // First the head up to the arcs, in pieces growing twice as large: another program's file, an older cache or one
+  // for other lists is refused after its first bytes.
   const std::string erwartet = kopf(key);
   std::string vorn;
   std::optional<Ladebericht> bericht;
   std::uint64_t woerter = 0;
   std::uint64_t laenge = 0;  // of the arcs, in bytes
   std::size_t anfang = 0;    // of the arcs in the file
-  const auto kopf_lesen = [&] {
+  for (std::size_t stueck = 64 * 1024; !bericht; stueck *= 2) {
+    const std::size_t vorher = vorn.size();
+    vorn.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(groesse, vorher + stueck)));
+    const auto n = d->lesen(vorn.data() + vorher, vorn.size() - vorher);
+    if (!std::holds_alternative<std::size_t>(n) || std::get<std::size_t>(n) != vorn.size() - vorher) {
+      return std::nullopt;
+    }
+    const auto k = std::min(vorn.size(), erwartet.size());
+    if (vorn.compare(0, k, erwartet, 0, k) != 0) return std::nullopt;
+    if (vorn.size() < erwartet.size()) return std::nullopt;  // the whole file is shorter than the head
     Leser l(std::string_view(vorn).substr(erwartet.size()));
     bericht = bericht_lesen(l);
     woerter = l.zahl();
     laenge = l.zahl();
     if (!l.ok()) bericht.reset();
     anfang = vorn.size() - l.uebrig();
-    return bericht.has_value();
-  };
-  std::size_t versucht = 0;  // vorn's size at the last try; the next waits for twice as much
-  if (stueckweise_lesen(datei, [&](std::string_view s) {
-        vorn.append(s);
-        const auto n = std::min(vorn.size(), erwartet.size());
-        if (vorn.compare(0, n, erwartet, 0, n) != 0) return false;
-        if (vorn.size() < std::max(erwartet.size(), 2 * versucht)) return true;
-        versucht = vorn.size();
-        return !kopf_lesen();
-      }) ||
-      vorn.size() < erwartet.size() || vorn.compare(0, erwartet.size(), erwartet) != 0 ||
-      (!bericht && !kopf_lesen())) {
-    return std::nullopt;
+    if (!bericht && vorn.size() == groesse) return std::nullopt;
   }
   if (laenge == 0 || laenge % sizeof(Bogen) != 0 || laenge / sizeof(Bogen) > Wortgraph::kHoechstensBoegen ||
-      anfang + 8 > groesse || laenge > groesse - 8 - anfang) {
+      anfang + 8 > groesse || laenge != groesse - 8 - anfang) {
     return std::nullopt;
   }
-  vorn.resize(anfang);
-  // Then the whole file again, its head as read before: the arcs go straight into the graph's array, and all but
-  // the checksum at the end is summed piece by piece.
-  std::vector<Bogen> boegen(static_cast<std::size_t>(laenge / sizeof(Bogen)));
-  char* const bytes = reinterpret_cast<char*>(boegen.data());
-  const std::size_t inhalt = groesse - 8;
-  const std::size_t ende = anfang + static_cast<std::size_t>(laenge);
-  std::size_t gelesen = 0;
-  bool anders = false;
-  std::string pruef;
+  // Then the arcs straight into the graph's array: what the head's pieces held of them first, the rest read in
+  // place, each piece summed while it is still in the processor's cache.
   Pruefsumme summe;
-  if (stueckweise_lesen(datei, [&](std::string_view s) {
-        if (s.size() > groesse - gelesen) {
-          anders = true;
-          return false;
-        }
-        const std::size_t bis = gelesen + s.size();
-        if (gelesen < anfang) {
-          const auto k = s.substr(0, anfang - gelesen);
-          anders |= k != std::string_view(vorn).substr(gelesen, k.size());
-        }
-        if (const auto von = std::max(gelesen, anfang); von < std::min(bis, ende)) {
-          std::memcpy(bytes + (von - anfang), s.data() + (von - gelesen), std::min(bis, ende) - von);
-        }
-        if (gelesen < inhalt) summe.dazu(s.substr(0, inhalt - gelesen));
-        if (bis > inhalt) pruef.append(s.substr(gelesen < inhalt ? inhalt - gelesen : 0));
-        gelesen = bis;
-        return !anders;
-      }) ||
-      anders || gelesen != groesse || Leser(pruef).zahl() != summe.wert()) {
-    return std::nullopt;
+  summe.dazu(std::string_view(vorn).substr(0, anfang));
+  Wortgraph::Bogenfeld boegen(static_cast<std::size_t>(laenge / sizeof(Bogen)));
+  char* const bytes = reinterpret_cast<char*>(boegen.data());
+  const std::size_t schon = std::min(vorn.size() - anfang, static_cast<std::size_t>(laenge));
+  std::memcpy(bytes, vorn.data() + anfang, schon);
+  std::string pruef = vorn.substr(anfang + schon);  // bytes of the checksum read with the head
+  summe.dazu(std::string_view(bytes, schon));
+  for (std::size_t gelesen = schon; gelesen < laenge;) {
+    const std::size_t stueck = std::min<std::size_t>(laenge - gelesen, 1024 * 1024);
+    const auto n = d->lesen(bytes + gelesen, stueck);
+    if (!std::holds_alternative<std::size_t>(n) || std::get<std::size_t>(n) != stueck) return std::nullopt;
+    summe.dazu(std::string_view(bytes + gelesen, stueck));
+    gelesen += stueck;
   }
-  auto graph = Wortgraph::aus_boegen(std::move(boegen), static_cast<std::size_t>(woerter));
+  // The checksum, and nothing after it (a file that grew while it was read is no cache of ours).
+  const std::size_t fehlt = 8 - pruef.size();
+  pruef.resize(9);
+  const auto n = d->lesen(pruef.data() + 8 - fehlt, fehlt + 1);
+  if (!std::holds_alternative<std::size_t>(n) || std::get<std::size_t>(n) != fehlt) return std::nullopt;
+  pruef.resize(8);
+  if (Leser(pruef).zahl() != summe.wert()) return std::nullopt;
+  auto graph = Wortgraph::aus_bogenfeld(std::move(boegen), static_cast<std::size_t>(woerter));
   if (!graph) return std::nullopt;
   return Wortschatz{std::move(*graph), std::move(*bericht), true};
 }
