@@ -180,9 +180,11 @@ class Suche {
     z.gelegt = static_cast<std::uint8_t>(gelegt_);
     z.waagrecht = waagrecht_;
     // The new tiles in reading order: the search laid them leftwards from the anchor, then rightwards.
-    std::array<std::uint8_t, kHoechstensSteine> stelle{};
+    // Unused places sort last; sorting all seven keeps the range fixed (a varying one GCC 12 misjudges).
+    std::array<std::uint8_t, kHoechstensSteine> stelle;
+    stelle.fill(0xFF);
     for (int j = 0; j < gelegt_; ++j) stelle[static_cast<std::size_t>(j)] = neu_[static_cast<std::size_t>(j)];
-    std::sort(stelle.begin(), stelle.begin() + gelegt_);
+    std::sort(stelle.begin(), stelle.end());
     for (int j = 0; j < gelegt_; ++j) {
       const int p = stelle[static_cast<std::size_t>(j)];
       z.neu = static_cast<std::uint16_t>(z.neu | (1u << (p - von)));
