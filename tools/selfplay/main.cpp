@@ -153,15 +153,20 @@ int main(int argc, char** argv) {
     zweiter = std::move(*z);
   }
 
-  const auto quellen = a.listen.empty() ? finder::aktive_quellen({}, {}) : finder::nur_diese_quellen(a.listen);
-  const auto wortschatz = finder::wortschatz_bereitstellen(quellen, {}).wortschatz;
+  // Without --liste the program's own vocabulary: every installed source, filtered, with the generated forms.
+  const auto plan = a.listen.empty() ? finder::voller_plan(finder::aktive_quellen({}, {}), {})
+                                     : finder::nur_listen(finder::nur_diese_quellen(a.listen));
+  const auto wortschatz = finder::wortschatz_bereitstellen(plan, {}).wortschatz;
   for (const auto& m : wortschatz->bericht.meldungen()) std::cerr << "kachelwort-selbstspiel: " << m << '\n';
   if (wortschatz->graph.woerter() == 0) {
     std::cerr << "kachelwort-selbstspiel: Keine Wortliste enthält ein brauchbares Wort.\n";
     return 1;
   }
   std::string listen;
-  for (const auto& l : wortschatz->bericht.listen) listen += (listen.empty() ? "" : ", ") + l.datei.string();
+  for (const auto& l : wortschatz->bericht.listen) {
+    if (!l.benutzt || !l.gelesen || l.woerter == 0) continue;
+    listen += (listen.empty() ? "" : ", ") + (l.name.empty() ? l.datei.string() : l.name);
+  }
   const std::string wortschatz_text =
       listen + " (" + finder::mit_tausenderpunkten(wortschatz->graph.woerter()) + " Wörter)";
   std::cerr << "Wortschatz: " << wortschatz_text << std::endl;
