@@ -31,8 +31,8 @@ class Quellensammlung {
 // A path as one line: "\\" and escapes for control characters, for bytes that are no UTF-8, and for a "#" or blank
 // at the start and a blank at the end, so that every path reads back as it was.
 std::string maskiert(const std::string& pfad) {
-  constexpr char kHex[] = "0123456789ABCDEF";
-  auto hex = [&kHex](unsigned char b) { return std::string{'\\', 'x', kHex[b >> 4], kHex[b & 0xF]}; };
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  auto hex = [](unsigned char b) { return std::string{'\\', 'x', kHex[b >> 4], kHex[b & 0xF]}; };
   std::string aus;
   for (std::size_t i = 0; i < pfad.size();) {
     const auto b = static_cast<unsigned char>(pfad[i]);
