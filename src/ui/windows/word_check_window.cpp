@@ -36,7 +36,9 @@ WortPruefenFenster::WortPruefenFenster(FinderDienst& dienst, QWidget* eltern)
   spalte->addStretch();
   connect(eingabe_, &QLineEdit::textChanged, this, &WortPruefenFenster::antworten);
   connect(leser_, &QFutureWatcherBase::finished, this, [this] {
-    bestand_ = leser_->result();
+    // Taken out of the future, so that letting go of it frees the memory.
+    if (isVisible() && leser_->future().resultCount() > 0) bestand_ = leser_->result();
+    leser_->setFuture(QFuture<std::shared_ptr<const finder::Wortbestand>>());
     antworten();
   });
   // Other lists or sources: the details are read again.
@@ -61,6 +63,13 @@ void WortPruefenFenster::oeffnen() {
   eingabe_->selectAll();
   if (!bestand_) lesen();
   antworten();
+}
+
+void WortPruefenFenster::hideEvent(QHideEvent* e) {
+  // The sources' details take some 50 MB: they are held only while the window is open.
+  if (abbrechen_) *abbrechen_ = true;
+  bestand_.reset();
+  QDialog::hideEvent(e);
 }
 
 void WortPruefenFenster::lesen() {

@@ -1,7 +1,7 @@
 #pragma once
 // "Wort prüfen…": a small window beside the game where the player types a word and sees at once whether the
 // proposals' vocabulary knows it, from which sources, by which rule, or which filter rule drops it. The answer comes
-// from the word judge of the core; the sources' details are read in the background the first time.
+// from the word judge of the core; the sources' details are read in the background each time it opens.
 
 #include <QDialog>
 #include <QFutureWatcher>
@@ -29,6 +29,9 @@ class WortPruefenFenster : public QDialog {
   QString antwort() const;
   // Has the vocabulary's detail been read (the answers name sources and rules)?
   bool bereit() const { return bestand_ != nullptr; }
+
+ protected:
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void lesen();
