@@ -86,7 +86,9 @@ bool namenskopf(std::string_view zeile) {
   static constexpr std::string_view kOrte[] = {"Stadt",    "Großstadt",  "Kleinstadt", "Hauptstadt", "Kreisstadt",
                                                "Gemeinde", "Ortschaft",  "Dorf",       "Staat",      "Fluss",
                                                "Nebenfluss", "Provinz",  "Kanton",     "Exklave",    "See"};
-  static constexpr std::string_view kPersonen[] = {"Vorname", "Familienname", "Nachname"};
+  // Names whatever follows: "(deutsches Bundesland)", "männlicher Vorname; Kurzform von Iwan".
+  static constexpr std::string_view kStets[] = {"Vorname",     "Familienname", "Nachname",
+                                                   "Bundesland", "Bundesstaat",  "Inselstaat"};
   const auto einer_von = [](const auto& liste, std::string_view w) {
     return std::find(std::begin(liste), std::end(liste), w) != std::end(liste);
   };
@@ -97,7 +99,7 @@ bool namenskopf(std::string_view zeile) {
     while (!wort.empty() && std::string_view(",;.:").find(wort.back()) != std::string_view::npos) {
       wort.remove_suffix(1);
     }
-    if (einer_von(kPersonen, wort)) return true;
+    if (einer_von(kStets, wort)) return true;
     // A place is followed by where it lies ("Stadt in", "Hauptstadt der Region"); "Stadt, in der oft Kongresse
     // abgehalten werden" is a kind of town, and a bare "(Fluss)" says only what a word is about.
     if (einer_von(kOrte, wort)) {
