@@ -87,8 +87,10 @@ bool namenskopf(std::string_view zeile) {
                                                "Gemeinde", "Ortschaft",  "Dorf",       "Staat",      "Fluss",
                                                "Nebenfluss", "Provinz",  "Kanton",     "Exklave",    "See"};
   // Names whatever follows: "(deutsches Bundesland)", "männlicher Vorname; Kurzform von Iwan".
-  static constexpr std::string_view kStets[] = {"Vorname",     "Familienname", "Nachname",
-                                                   "Bundesland", "Bundesstaat",  "Inselstaat"};
+  static constexpr std::string_view kStets[] = {"Vorname",    "Familienname", "Nachname",
+                                                "Bundesland", "Bundesstaat",  "Inselstaat"};
+  static constexpr std::string_view kLagen[] = {"in ", "im ", "an ", "am ", "auf ", "der ", "des ", "von ", "bei ",
+                                                "und "};
   const auto einer_von = [](const auto& liste, std::string_view w) {
     return std::find(std::begin(liste), std::end(liste), w) != std::end(liste);
   };
@@ -103,10 +105,8 @@ bool namenskopf(std::string_view zeile) {
     // A place is followed by where it lies ("Stadt in", "Hauptstadt der Region"); "Stadt, in der oft Kongresse
     // abgehalten werden" is a kind of town, and a bare "(Fluss)" says only what a word is about.
     if (einer_von(kOrte, wort)) {
-      return !komma && (zeile.starts_with("in ") || zeile.starts_with("im ") || zeile.starts_with("an ") ||
-                        zeile.starts_with("am ") || zeile.starts_with("auf ") || zeile.starts_with("der ") ||
-                        zeile.starts_with("des ") || zeile.starts_with("von ") ||
-                        zeile.starts_with("bei ") || zeile.starts_with("und "));
+      return !komma && std::any_of(std::begin(kLagen), std::end(kLagen),
+                                   [&](std::string_view lage) { return zeile.starts_with(lage); });
     }
     // An adjective: small letters, declined ("dänische", "autonome", "männlicher").
     if (wort.empty() || !(wort.front() >= 'a' && wort.front() <= 'z') ||
@@ -127,10 +127,9 @@ bool namensglosse(std::string_view zeile) {
   if (zeile.starts_with(".")) zeile = ohne_rand(zeile.substr(1));
   if (zeile.starts_with("Note:")) zeile = ohne_rand(zeile.substr(5));
   if (zeile.starts_with("Geografie:")) zeile = ohne_rand(zeile.substr(10));
-  static constexpr std::string_view kAnfaenge[] = {
-      "Inselstaat", "Bundesland", "Bundesstaat", "Landkreis", "Region in ", "Region im ", "Landschaft in ",
-      "Ort in ", "Ort im ",
-      "Gebirge in ", "Firmenname", "city in ", "town in ", "river in ", "capital of "};
+  static constexpr std::string_view kAnfaenge[] = {"Landkreis", "Region in ",   "Region im ", "Landschaft in ",
+                                                    "Ort in ",   "Ort im ",      "Gebirge in ", "Firmenname",
+                                                    "city in ",  "town in ",     "river in ",   "capital of "};
   for (const auto anfang : kAnfaenge) {
     if (zeile.starts_with(anfang)) return true;
   }
