@@ -33,8 +33,8 @@ Posten zerlegen(std::string_view item) {
     const char c = item[i];
     if (c == '(' || c == '[' || c == '{' || c == '<') {
       const auto zu = klammer_ende(item, i);
-      if (c == '{' && !p.angabe) p.angabe = wortangabe(item.substr(i + 1, zu - i - 1), true);
       const auto notiz = item.substr(i + 1, zu - i - 1);
+      if (c == '{' && !p.angabe) p.angabe = wortangabe(notiz, true);
       if (c == '(' && namensglosse(notiz)) p.name = true;
       if (c == '(' && (notiz == "Fluss" || notiz == "Insel")) p.fluss_oder_insel = true;
       if (c == '[' && (notiz == "geogr." || notiz == "tm")) p.ort_oder_marke = true;
@@ -66,7 +66,6 @@ Posten zerlegen(std::string_view item) {
 }
 
 bool gross(std::string_view s) { return grossbuchstabe_am_anfang(s); }
-
 
 // The English side of the first section names a place: "Garonne (river)", "Leverkusen (city in North
 // Rhine-Westphalia, Germany)".
