@@ -3,23 +3,20 @@
 // valid UTF-8, the report counts exactly the words handed on, and a file it could not read well is named in a
 // German message.
 
+#include <cstdint>
+#include <exception>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "engine/cp1252.h"
 #include "files/text_file.h"
 #include "sources/entry.h"
+#include "sources/line_reader.h"
 #include "work_dir.h"
 
 namespace kw::fuzz {
 
-inline bool utf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    if (!cp1252::utf8_zeichen(text, i)) return false;
-  }
-  return true;
-}
+inline bool utf8(std::string_view text) { return sources::gueltiges_utf8(text); }
 
 // One word handed on: not empty, UTF-8, no blank or tab inside (other control characters are the normaliser's to
 // refuse).
@@ -40,6 +37,26 @@ inline void bericht_pruefen(const sources::Quellbericht& b, std::size_t uebergeb
     if (b.meldung.find(anzeigename(d)) != std::string::npos) return;
   }
   verletzt("Die Meldung nennt keine Datei: " + b.meldung);
+}
+
+// The bytes as the one file `name` of a source and read by `lesen(datei, ziel)`: the file is there, so it is read,
+// and the words and the report keep the promises above; no exception comes out.
+template <class Leser>
+void datei_lesen_pruefen(const char* name, const std::uint8_t* daten, std::size_t groesse, Leser lesen) {
+  static const Arbeitsordner ordner;
+  const auto datei = ordner.pfad(name);
+  Arbeitsordner::schreiben(datei, daten, groesse);
+  std::size_t uebergeben = 0;
+  try {
+    const auto b = lesen(datei, [&](const sources::Eintrag& e) {
+      eintrag_pruefen(e);
+      ++uebergeben;
+    });
+    if (!b.gelesen) verletzt("Die Datei ist da und wurde nicht gelesen: " + b.meldung);
+    bericht_pruefen(b, uebergeben, {datei});
+  } catch (const std::exception& e) {
+    verletzt(std::string("Ausnahme statt Meldung: ") + e.what());
+  }
 }
 
 }  // namespace kw::fuzz

@@ -2,26 +2,13 @@
 // not crash or throw, every word it hands on must be one word of UTF-8, and a damaged file must be named.
 
 #include <cstdint>
-#include <exception>
 
 #include "source_checks.h"
 #include "sources/trans_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-  static const kw::fuzz::Arbeitsordner ordner;
-  const auto datei = ordner.pfad("de-en");
-  kw::fuzz::Arbeitsordner::schreiben(datei, daten, groesse);
-
-  std::size_t uebergeben = 0;
-  try {
-    const auto b = kw::sources::trans_lesen(datei, [&](const kw::sources::Eintrag& e) {
-      kw::fuzz::eintrag_pruefen(e);
-      ++uebergeben;
-    });
-    if (!b.gelesen) kw::fuzz::verletzt("Die Datei ist da und wurde nicht gelesen: " + b.meldung);
-    kw::fuzz::bericht_pruefen(b, uebergeben, {datei});
-  } catch (const std::exception& e) {
-    kw::fuzz::verletzt(std::string("Ausnahme statt Meldung: ") + e.what());
-  }
+  kw::fuzz::datei_lesen_pruefen("de-en", daten, groesse, [](const auto& datei, const auto& ziel) {
+    return kw::sources::trans_lesen(datei, ziel);
+  });
   return 0;
 }
