@@ -119,6 +119,22 @@ TEST_F(VorschlagLegen, WasNichtPasstLaesstAllesWieEsWar) {
   }
 }
 
+// Every proposal of the position lays, scoring what it promised; how many there were.
+std::size_t jeder_legbar(const finder::Wortgraph& graph, const Spielstand& st) {
+  const auto vorschlaege = finder::vorschlaege(graph, finder::stellung_aus(st), 0);
+  for (const auto& v : vorschlaege) {
+    Spielstand kopie = st;
+    test::FakeDialoge d;
+    std::vector<ZuLegen> steine;
+    for (const auto& g : v.steine) steine.push_back({g.feld, g.buchstabe});
+    const std::string wie = finder::position_text(v) + " " + finder::wort_utf8(v);
+    EXPECT_EQ(vorschlag_legen(kopie, d, steine), std::nullopt) << wie;
+    EXPECT_EQ(kopie.punkte, v.punkte) << wie;
+    EXPECT_EQ(d.blanko_dialoge, 0) << wie;  // the proposal names each blank's letter
+  }
+  return vorschlaege.size();
+}
+
 // The finder's proposals scored by the program's own operations: every one lays, and scores what it promised.
 TEST(VorschlaegeLegen, JederVorschlagBringtGelegtSeinePunkte) {
   std::vector<std::string> woerter;
@@ -141,33 +157,7 @@ TEST(VorschlaegeLegen, JederVorschlagBringtGelegtSeinePunkte) {
   test::lege(st, "O1", 'w', "T");  // a trial left lying: its tile is proposed as one of the rack
   test::saeckchen_leeren_bis(st, 40);
   st.zugmodus = true;
-  const auto vorschlaege = finder::vorschlaege(*graph, finder::stellung_aus(st), 0);
-  ASSERT_GT(vorschlaege.size(), 100u);
-  for (const auto& v : vorschlaege) {
-    Spielstand kopie = st;
-    test::FakeDialoge d;
-    std::vector<ZuLegen> steine;
-    for (const auto& g : v.steine) steine.push_back({g.feld, g.buchstabe});
-    const std::string wie = finder::position_text(v) + " " + finder::wort_utf8(v);
-    ASSERT_EQ(vorschlag_legen(kopie, d, steine), std::nullopt) << wie;
-    EXPECT_EQ(kopie.punkte, v.punkte) << wie;
-    EXPECT_EQ(d.blanko_dialoge, 0) << wie;
-  }
-}
-
-// Every proposal of the position lays, scoring what it promised; how many there were.
-std::size_t jeder_legbar(const finder::Wortgraph& graph, const Spielstand& st) {
-  const auto vorschlaege = finder::vorschlaege(graph, finder::stellung_aus(st), 0);
-  for (const auto& v : vorschlaege) {
-    Spielstand kopie = st;
-    test::FakeDialoge d;
-    std::vector<ZuLegen> steine;
-    for (const auto& g : v.steine) steine.push_back({g.feld, g.buchstabe});
-    const std::string wie = finder::position_text(v) + " " + finder::wort_utf8(v);
-    EXPECT_EQ(vorschlag_legen(kopie, d, steine), std::nullopt) << wie;
-    EXPECT_EQ(kopie.punkte, v.punkte) << wie;
-  }
-  return vorschlaege.size();
+  EXPECT_GT(jeder_legbar(*graph, st), 100u);
 }
 
 // Premiums a file may give every square (3 and 3) and tiles worth 99: the points go far beyond 16 and 32 bits, and
