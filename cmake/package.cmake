@@ -49,10 +49,11 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/debian/games.cmake)
 # ("Ja", "Nein") are loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
-# The word sources give the move proposals their words (each is used when it is installed); the English list
-# tells their filter which capitalised words are names.
+# The word sources give the move proposals their words (each is used when it is installed); the English list, the
+# gazetteer and the first names tell their filter which capitalised words are names.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "fonts-liberation, wngerman, hunspell-de-de-frami, trans-de-en, openthesaurus-de-text, wamerican-insane, \
+wamerican-huge, libgeonames-common, python3-fake-factory, \
 dict-freedict-deu-eng, dict-freedict-deu-fra, dict-freedict-deu-spa, dict-freedict-deu-swe, dict-freedict-deu-rus, \
 dict-freedict-deu-pol, dict-freedict-deu-ita, dict-freedict-deu-nld, dict-freedict-deu-por, dict-freedict-deu-fin, \
 dict-freedict-deu-bul, dict-freedict-deu-ell, dict-freedict-deu-ind, dict-freedict-deu-kur, dict-freedict-deu-tur")

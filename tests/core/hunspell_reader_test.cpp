@@ -70,7 +70,9 @@ TEST_F(HunspellLeser, StammTraegtWortartAndereFormenKeine) {
     return std::any_of(e.begin(), e.end(), [&](const Eintrag& x) { return x.wort == w && x.mehrzahl; });
   };
   EXPECT_TRUE(mehrzahl("Lehrer"));
+  EXPECT_TRUE(mehrzahl("Lehrerin"));  // the forms keep their stem's mark
   EXPECT_FALSE(mehrzahl("Haus"));
+  EXPECT_FALSE(mehrzahl("Hauses"));
   EXPECT_FALSE(mehrzahl("Herzen"));
 
   EXPECT_EQ(hunspell_infinitiv("anstreichen", "DIX"), "anstreichen");

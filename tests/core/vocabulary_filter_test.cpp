@@ -131,6 +131,48 @@ TEST(Wortfilter, AbkuerzungenUndNamenFallenKurzeWoerterBleiben) {
   EXPECT_EQ(bestand->quellen[0].entfernt[static_cast<int>(Filterregel::grossbuchstaben)], 0u);
 }
 
+TEST(Wortfilter, NamensverzeichnisseUndGenitiveVonNamen) {
+  const std::vector<finder::Lesequelle> q = {
+      quelle("ngerman", Quellrolle::rechtschreibung,
+             {wort("Herne"), wort("Hernes"), wort("Udo"), wort("Essen"), wort("Rose"), wort("Mark"), wort("Mozart"),
+              wort("Lublins"), wort("Tang"), wort("Tange")}),
+      // The hunspell dictionary declines Tang with a plural: its forms are no town.
+      quelle("hunspell", Quellrolle::rechtschreibung,
+             {Eintrag{"Tang", Wortart::substantiv, Genus::unbekannt, true},
+              Eintrag{"Tange", Wortart::unbekannt, Genus::unbekannt, true}}),
+      quelle("trans-de-en", Quellrolle::woerterbuch,
+             {wort("Essen", Wortart::substantiv, Genus::neutrum), wort("Rose", Wortart::substantiv, Genus::feminin)},
+             true),
+      quelle("wikdict", Quellrolle::woerterbuch, {wort("Lublin", Wortart::eigenname)}),
+      // Each English list judged on its own: the big one writes "mozart" too, the smaller one only "Mozart".
+      quelle("gross", Quellrolle::namen, {wort("Mozart", Wortart::eigenname), wort("mozart")}),
+      quelle("kleiner", Quellrolle::namen, {wort("Mozart", Wortart::eigenname)}),
+      quelle("orte", Quellrolle::verzeichnis,
+             {wort("Herne", Wortart::eigenname), wort("Essen", Wortart::eigenname), wort("Tange", Wortart::eigenname),
+              wort("Mark", Wortart::eigenname), wort("mark")}),
+      quelle("vornamen", Quellrolle::verzeichnis, {wort("Udo", Wortart::eigenname), wort("Rose", Wortart::eigenname)}),
+  };
+  const auto bestand = finder::wortbestand_sammeln(q, {});
+  ASSERT_TRUE(bestand);
+  const std::map<std::string, Filterregel> faelle = {
+      {"HERNE", Filterregel::eigenname},  {"HERNES", Filterregel::eigenname}, {"UDO", Filterregel::eigenname},
+      {"MOZART", Filterregel::eigenname}, {"LUBLINS", Filterregel::eigenname},
+      // A dictionary's word, a spelling list's plural and a list's small letters outweigh a directory.
+      {"ESSEN", Filterregel::keine},      {"ROSE", Filterregel::keine},       {"TANGE", Filterregel::keine},
+      {"MARK", Filterregel::keine},
+  };
+  for (const auto& [w, regel] : faelle) {
+    const auto i = bestand->finden(w);
+    ASSERT_TRUE(i) << w;
+    EXPECT_EQ(bestand->herkunft(*i).regel, regel) << w;
+  }
+  EXPECT_FALSE(bestand->finden("MAILAND"));  // a directory's names join nothing
+
+  const auto ohne_filter = finder::wortbestand_sammeln(q, {.filtern = false, .erzeugen = false});
+  ASSERT_TRUE(ohne_filter);
+  EXPECT_EQ(ohne_filter->aktive(), ohne_filter->size());
+}
+
 TEST(Wortfilter, AbschaltbarWieDieErzeugtenFormen) {
   const auto ohne_filter = finder::wortbestand_sammeln(quellen(), {.filtern = false, .erzeugen = true});
   ASSERT_TRUE(ohne_filter);

@@ -224,7 +224,7 @@ TEST_F(Quellenleser, WortOhneUtf8WirdUebergangenUndMitSeinerZeileGemeldet) {
       {"de-en", [&](const auto& z) { return sources::trans_lesen(pfad("de-en"), z); }, "Zeile 2"},
       {"ot.txt", [&](const auto& z) { return sources::openthesaurus_lesen(pfad("ot.txt"), z); }, "Zeile 1"},
       {"ngerman", [&](const auto& z) { return sources::wortliste_lesen(pfad("ngerman"), "wngerman", z); }, "Zeile 2"},
-      {"words", [&](const auto& z) { return sources::namensliste_lesen(pfad("words"), z); }, "Zeile 2"},
+      {"words", [&](const auto& z) { return sources::namensliste_lesen(pfad("words"), "wamerican-insane", z); }, "Zeile 2"},
       // Two lines of the database entry and two of the first entry before it.
       {"freedict-deu-eng.dict.dz",
        [&](const auto& z) { return sources::dictd_lesen(pfad("freedict-deu-eng.dict.dz"), z); }, "Zeile 5"},
@@ -275,7 +275,7 @@ TEST_F(Quellenleser, FehlendesPaketIstEineFehlendeQuelle) {
   const Fall faelle[] = {
       {sources::trans_lesen(pfad("de-en"), nichts), "Paket trans-de-en nicht installiert"},
       {sources::openthesaurus_lesen(pfad("ot.txt"), nichts), "Paket openthesaurus-de-text nicht installiert"},
-      {sources::namensliste_lesen(pfad("words"), nichts), "Paket wamerican-insane nicht installiert"},
+      {sources::namensliste_lesen(pfad("words"), "wamerican-insane", nichts), "Paket wamerican-insane nicht installiert"},
       {sources::wortliste_lesen(pfad("ngerman"), "wngerman", nichts), "Paket wngerman nicht installiert"},
   };
   for (const auto& f : faelle) {
@@ -286,7 +286,7 @@ TEST_F(Quellenleser, FehlendesPaketIstEineFehlendeQuelle) {
 
 TEST_F(Quellenleser, NamenslisteUndWortliste) {
   schreibe(pfad("words"), "Bjorn\nbin\nMark\nmark\nAnna's\n");
-  const auto namen = lesen([&](const auto& z) { return sources::namensliste_lesen(pfad("words"), z); });
+  const auto namen = lesen([&](const auto& z) { return sources::namensliste_lesen(pfad("words"), "wamerican-insane", z); });
   erwarte(namen, "Bjorn", Wortart::eigenname);
   erwarte(namen, "bin", Wortart::unbekannt);
   erwarte(namen, "Mark", Wortart::eigenname);  // the filter sees "mark" beside it

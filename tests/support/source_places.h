@@ -16,6 +16,9 @@ inline finder::Paketorte orte_in(const std::filesystem::path& verzeichnis) {
   orte.dictd = verzeichnis / "dictd";
   orte.thesaurus = verzeichnis / "ot.txt";
   orte.namen = verzeichnis / "words";
+  orte.namen_huge = verzeichnis / "words-huge";
+  orte.orte = verzeichnis / "locale";
+  orte.vornamen = verzeichnis / "person";
   return orte;
 }
 

@@ -3,9 +3,11 @@
 #include <system_error>
 
 #include "sources/dictd_reader.h"
+#include "sources/first_names_reader.h"
 #include "sources/hunspell_reader.h"
 #include "sources/name_list_reader.h"
 #include "sources/openthesaurus_reader.h"
+#include "sources/place_names_reader.h"
 #include "sources/trans_reader.h"
 #include "sources/word_list_reader.h"
 
@@ -36,6 +38,9 @@ std::string_view schluesselname(Paket p) {
     case Paket::woerterbuecher: return "woerterbuecher";
     case Paket::thesaurus: return "openthesaurus";
     case Paket::namen: return "namen";
+    case Paket::namen_huge: return "namen-huge";
+    case Paket::orte: return "ortsnamen";
+    case Paket::vornamen: return "vornamen";
   }
   return "";
 }
@@ -52,6 +57,18 @@ std::vector<Paketquelle> paketquellen(const Paketorte& orte) {
                gefunden ? std::move(woerterbuecher) : std::vector<std::filesystem::path>{orte.dictd}, gefunden});
   q.push_back({Paket::thesaurus, "openthesaurus", "openthesaurus-de-text", {orte.thesaurus}, da(orte.thesaurus)});
   q.push_back({Paket::namen, "Namen (englische Wortliste)", "wamerican-insane", {orte.namen}, da(orte.namen)});
+  q.push_back({Paket::namen_huge, "Namen (englische Wortliste, huge)", "wamerican-huge", {orte.namen_huge},
+               da(orte.namen_huge)});
+  // Each directory is there when one of its files is; the key of the vocabulary counts those that are.
+  const auto verzeichnis = [&q](Paket p, std::string name, std::string debian, std::vector<std::filesystem::path> d) {
+    auto vorhanden = d;
+    std::erase_if(vorhanden, [](const auto& datei) { return !da(datei); });
+    const bool installiert = !vorhanden.empty();
+    q.push_back({p, std::move(name), std::move(debian), installiert ? std::move(vorhanden) : std::move(d), installiert});
+  };
+  verzeichnis(Paket::orte, "Ortsnamen (geonames)", "libgeonames-common", sources::ortsnamen_dateien(orte.orte));
+  verzeichnis(Paket::vornamen, "Vornamen (fake-factory)", "python3-fake-factory",
+              sources::vornamen_dateien(orte.vornamen));
   return q;
 }
 
@@ -89,7 +106,24 @@ Lesequelle lesequelle(const Paketquelle& q, const Paketorte& orte) {
       break;
     case Paket::namen:
       l.rolle = Quellrolle::namen;
-      l.lesen = [d = orte.namen](const Eintragsziel& z, Abbruch a) { return sources::namensliste_lesen(d, z, a); };
+      l.lesen = [d = orte.namen](const Eintragsziel& z, Abbruch a) {
+        return sources::namensliste_lesen(d, "wamerican-insane", z, a);
+      };
+      break;
+    case Paket::namen_huge:
+      // It writes German nouns of persons as English names (Maoist, Pakistani): a weak witness only.
+      l.rolle = Quellrolle::verzeichnis;
+      l.lesen = [d = orte.namen_huge](const Eintragsziel& z, Abbruch a) {
+        return sources::namensliste_lesen(d, "wamerican-huge", z, a);
+      };
+      break;
+    case Paket::orte:
+      l.rolle = Quellrolle::verzeichnis;
+      l.lesen = [d = orte.orte](const Eintragsziel& z, Abbruch a) { return sources::ortsnamen_lesen(d, z, a); };
+      break;
+    case Paket::vornamen:
+      l.rolle = Quellrolle::verzeichnis;
+      l.lesen = [d = orte.vornamen](const Eintragsziel& z, Abbruch a) { return sources::vornamen_lesen(d, z, a); };
       break;
   }
   return l;

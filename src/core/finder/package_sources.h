@@ -23,8 +23,16 @@ enum class Paket : std::uint8_t {
   woerterbuecher,  // the dictd dictionaries dict-freedict-deu-*
   thesaurus,       // openthesaurus-de-text
   namen,           // an English list as a witness of names for the filter (wamerican-insane)
+  namen_huge,      // a smaller English list, which writes fewer names in small letters too (wamerican-huge)
+  orte,            // a gazetteer as a witness of towns (libgeonames-common)
+  vornamen,        // lists of first names as their witness (python3-fake-factory)
 };
-inline constexpr int kPakete = 6;
+inline constexpr int kPakete = 9;
+
+// A source that gives no words of its own, only tells the filter which words are names.
+inline bool namenszeuge(Paket p) {
+  return p == Paket::namen || p == Paket::namen_huge || p == Paket::orte || p == Paket::vornamen;
+}
 
 struct Paketquelle {
   Paket paket = Paket::ngerman;
@@ -43,6 +51,9 @@ struct Paketorte {
   std::filesystem::path dictd = "/usr/share/dictd";
   std::filesystem::path thesaurus = "/usr/share/openthesaurus-de/openthesaurus.txt";
   std::filesystem::path namen = "/usr/share/dict/american-english-insane";
+  std::filesystem::path namen_huge = "/usr/share/dict/american-english-huge";
+  std::filesystem::path orte = "/usr/share/locale";  // the gazetteer's catalogues lie below it
+  std::filesystem::path vornamen = "/usr/lib/python3/dist-packages/faker/providers/person";
 };
 
 // Every source the program knows, in the order they are read, each telling whether it is installed.
@@ -60,7 +71,8 @@ struct Quellenwahl {
   bool an(Paket p) const { return !aus[static_cast<std::size_t>(p)]; }
 };
 
-// The names the file uses: "ngerman", "hunspell", "trans-de-en", "woerterbuecher", "openthesaurus", "namen".
+// The names the file uses: "ngerman", "hunspell", "trans-de-en", "woerterbuecher", "openthesaurus", "namen",
+// "namen-huge", "ortsnamen", "vornamen".
 std::string_view schluesselname(Paket p);
 
 // wortquellen.txt in the data directory.

@@ -116,12 +116,13 @@ class Sammlung {
   std::vector<std::uint32_t> tabelle_;  // index + 1 into woerter_, 0: free
 };
 
-// The words an English list writes only with a capital, sorted.
-class EnglischeNamen {
+// The words that lists of names write only with a capital, sorted: each list judged on its own, as the biggest
+// English lists also write many names in small letters (mozart) that a smaller one writes only as names.
+class Namensliste {
  public:
   void eintragen(const Schluessel& s, bool gross) { gelesen_.push_back({s, gross}); }
-  // Once the list is read: a word it also writes in small letters is no name.
-  void fertig() {
+  // Once a list is read: a word it also writes in small letters is no name of that list.
+  void liste_fertig() {
     std::sort(gelesen_.begin(), gelesen_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < gelesen_.size();) {
       std::size_t j = i;
@@ -132,7 +133,12 @@ class EnglischeNamen {
     }
     std::vector<std::pair<Schluessel, bool>>().swap(gelesen_);
   }
-  // An English list writes foreign names without umlauts (Bjorn for Björn).
+  // Once all lists are read.
+  void fertig() {
+    std::sort(namen_.begin(), namen_.end());
+    namen_.erase(std::unique(namen_.begin(), namen_.end()), namen_.end());
+  }
+  // Foreign lists write names without umlauts (Bjorn for Björn).
   bool name(const Schluessel& s) const {
     if (std::binary_search(namen_.begin(), namen_.end(), s)) return true;
     std::string ohne = text(s);
@@ -166,6 +172,29 @@ void flexionen_behalten(Sammlung& sammlung) {
       }
     }
   }
+}
+
+// The genitive of a name is a name (Björns, Lublins, Hernes) unless a dictionary knows the word, a spelling list
+// declines it as a common noun, or a rule made it from a lemma.
+void genitive_von_namen(Sammlung& sammlung) {
+  std::vector<Sammelwort*> genitive;
+  for (auto& w : sammlung.woerter()) {
+    if (!w.gefiltert || w.regel != Filterregel::keine || w.erzeugt != 0 ||
+        (w.befund & (kKlein | kImWoerterbuch | kGewoehnlich | kMehrzahl)) != 0) {
+      continue;
+    }
+    const std::string wort = text(w.wort);
+    for (const std::string_view endung : {"S", "ES"}) {
+      if (!wort.ends_with(endung) || wort.size() <= endung.size()) continue;
+      const auto* name = sammlung.finden(schluessel(std::string_view(wort).substr(0, wort.size() - endung.size())));
+      if (name != nullptr && name->regel == Filterregel::eigenname) {
+        genitive.push_back(&w);
+        break;
+      }
+    }
+  }
+  // Judged from the names as the filter found them, so the order of the words does not matter.
+  for (auto* w : genitive) w->regel = Filterregel::eigenname;
 }
 
 // The forms of the lemmas the filter keeps (no genitive of a name), as words of the source `quelle`.
@@ -247,7 +276,8 @@ std::optional<Wortbestand> wortbestand_sammeln(const std::vector<Lesequelle>& qu
   Wortbestand bestand;
   const std::size_t anzahl = std::min<std::size_t>(quellen.size(), 31);
   Sammlung sammlung;
-  EnglischeNamen namen;
+  Namensliste namen;        // strong witnesses
+  Namensliste verzeichnis;  // weak ones
   for (std::size_t q = 0; q < anzahl; ++q) {
     if (fortschritt) fortschritt(q);
     const auto& quelle = quellen[q];
@@ -260,8 +290,9 @@ std::optional<Wortbestand> wortbestand_sammeln(const std::vector<Lesequelle>& qu
           if (roh.ends_with('.')) roh.remove_suffix(1);
           const auto wort = wort_normalisieren(roh, true);
           if (!wort) return;
-          if (quelle.rolle == Quellrolle::namen) {
-            namen.eintragen(schluessel(*wort), e.art == Wortart::eigenname);
+          if (quelle.rolle == Quellrolle::namen || quelle.rolle == Quellrolle::verzeichnis) {
+            (quelle.rolle == Quellrolle::namen ? namen : verzeichnis)
+                .eintragen(schluessel(*wort), e.art == Wortart::eigenname);
             return;
           }
           auto& w = sammlung.eintragen(schluessel(*wort));
@@ -276,13 +307,20 @@ std::optional<Wortbestand> wortbestand_sammeln(const std::vector<Lesequelle>& qu
         },
         abbrechen);
     if (abgebrochen()) return std::nullopt;
+    if (quelle.rolle == Quellrolle::namen) namen.liste_fertig();
+    if (quelle.rolle == Quellrolle::verzeichnis) verzeichnis.liste_fertig();
     bestand.quellen.push_back(Quellergebnis{quelle.name, quelle.rolle, std::move(bericht), 0, {}});
   }
   namen.fertig();
+  verzeichnis.fertig();
+  const auto zeugen = [&](Sammelwort& w) {
+    if (namen.name(w.wort)) w.befund |= kNameEnglisch;
+    if (verzeichnis.name(w.wort)) w.befund |= kVerzeichnet;
+  };
 
   auto& woerter = sammlung.woerter();
   for (auto& w : woerter) {
-    if (namen.name(w.wort)) w.befund |= kNameEnglisch;
+    zeugen(w);
     w.urteilen(einstellung.filtern);
   }
   if (einstellung.erzeugen && anzahl < 31) {
@@ -291,12 +329,13 @@ std::optional<Wortbestand> wortbestand_sammeln(const std::vector<Lesequelle>& qu
     bestand.quellen.push_back(Quellergebnis{std::string(kErzeugteFormen), Quellrolle::woerterbuch,
                                             sources::Quellbericht{true, formen, ""}, 0, {}});
     for (std::size_t i = 0; i < woerter.size(); ++i) {
-      if (i >= bekannt && namen.name(woerter[i].wort)) woerter[i].befund |= kNameEnglisch;
+      if (i >= bekannt) zeugen(woerter[i]);
       woerter[i].urteilen(einstellung.filtern);
     }
   }
   if (abgebrochen()) return std::nullopt;
   flexionen_behalten(sammlung);
+  if (einstellung.filtern) genitive_von_namen(sammlung);
 
   std::sort(woerter.begin(), woerter.end(), [](const Sammelwort& a, const Sammelwort& b) { return a.wort < b.wort; });
   for (const auto& w : woerter) {

@@ -26,6 +26,7 @@ enum class Quellrolle : std::uint8_t {
   rechtschreibung,  // spelling lists (ngerman, the hunspell dictionary): raw forms, parts of speech from flags
   woerterbuch,      // dictionaries: parts of speech, abbreviations, names
   namen,            // witnesses of names only; their words do not join the vocabulary
+  verzeichnis,      // directories of names (towns, first names, a big English list): weaker than a dictionary
 };
 
 struct Lesequelle {

@@ -110,6 +110,11 @@ Filterregel urteil(Befund b, std::string_view wort) {
       (hat(kName) || hat(kNameEnglisch))) {
     return Filterregel::eigenname;
   }
+  // Many towns and first names are words too (Essen, Halle, Rose); a directory of names counts only for a word that
+  // no dictionary knows and no spelling list declines as a common noun (Herne, Udo; not Tange, the plural of Tang).
+  if (!hat(kKlein) && hat(kVerzeichnet) && !hat(kGewoehnlich) && !hat(kImWoerterbuch) && !hat(kMehrzahl)) {
+    return Filterregel::eigenname;
+  }
   // Interjections live without vowels (HM, PST); a noun does not (Pkw, Kfz).
   if (!hat(kPartikel) && wort.find_first_of("AEIOUY\xC4\xD6\xDC") == std::string_view::npos) {
     return Filterregel::ohne_vokal;

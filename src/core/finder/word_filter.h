@@ -15,7 +15,7 @@ enum class Filterregel : std::uint8_t {
   keine,            // a word
   grossbuchstaben,  // written in capitals or with a capital after its first letter: BND, MiB, NetBSD, NATO/Nato
   abkuerzung,       // marked as abbreviation or written with a trailing dot, known as no plain word: vgl., bzw.
-  eigenname,        // capitalised only and known only as a name: Björn, Aachen; Uwe when no dictionary writes it
+  eigenname,        // capitalised only and known only as a name: Björn, Aachen, Björns; Uwe when no dictionary writes it
   ohne_vokal,       // no vowel and no part of speech but an interjection's (HM, PST): Sh, Hbf, Pkw
 };
 inline constexpr int kFilterregeln = 5;
@@ -25,7 +25,7 @@ std::string_view regelname(Filterregel r);
 
 // What the sources say about the raw forms of one word: one bit per finding, set when at least one raw form (or
 // source) shows it, so the findings of all sources together are their bitwise or.
-using Befund = std::uint16_t;
+using Befund = std::uint32_t;
 enum Merkmal : Befund {
   kNormal = 1 << 0,            // neither all capitals nor a capital after the first letter
   kKlein = 1 << 1,             // starts with a small letter
@@ -43,6 +43,7 @@ enum Merkmal : Befund {
   kVersal = 1 << 13,           // a raw form of two letters or more all in capitals (NATO, UFO)
   kAbkuerzungVersal = 1 << 14,  // ... of three letters or more, marked as abbreviation (VAG)
   kMehrzahl = 1 << 15,          // a spelling list gives the capitalised word a plural, as it gives no name
+  kVerzeichnet = 1 << 16,       // a weak list of names (towns, first names) has it: Herne, Udo
 };
 
 // What one entry says: its raw spelling and part of speech; `woerterbuch`: the source is a dictionary (it keeps

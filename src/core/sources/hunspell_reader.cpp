@@ -128,6 +128,10 @@ Quellbericht hunspell_lesen(const std::filesystem::path& aff, const std::filesys
       fehler.merken(nummer, "kein gültiges UTF-8");
       return true;
     }
+    // Every form keeps its stem's plural mark: Tange is the plural of Tang/EPS, not the town a gazetteer knows.
+    std::string stammtext;
+    utf8_anhaengen(*stamm, stammtext);
+    const bool mehrzahl = hunspell_stammeintrag(stammtext, z->flags).mehrzahl;
     entfalter.entfalten(*stamm, z->flags, [&](std::u32string_view f, bool ist_stamm) {
       if (!verbotene.empty() && verbotene.contains(f)) return;
       form.wort.clear();
@@ -137,6 +141,7 @@ Quellbericht hunspell_lesen(const std::filesystem::path& aff, const std::filesys
       } else {
         form.art = Wortart::unbekannt;
         form.genus = Genus::unbekannt;
+        form.mehrzahl = mehrzahl;
       }
       ziel(form);
       ++bericht.eintraege;

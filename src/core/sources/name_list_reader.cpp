@@ -7,10 +7,10 @@
 
 namespace kw::sources {
 
-Quellbericht namensliste_lesen(const std::filesystem::path& datei, const Eintragsziel& ziel,
+Quellbericht namensliste_lesen(const std::filesystem::path& datei, std::string_view paket, const Eintragsziel& ziel,
                                const std::atomic<bool>* abbrechen) {
   return paketdatei_lesen(
-      datei, "wamerican-insane", ziel,
+      datei, paket, ziel,
       [](const Zeile& z, const Eintragsziel& geben) {
         const auto wort = ohne_rand(z.text);
         if (!ein_wort(wort)) return;

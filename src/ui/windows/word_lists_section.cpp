@@ -241,8 +241,8 @@ void WortlistenAbschnitt::quellen_zeigen() {
     } else if (!plan.wahl.an(p.paket)) {
       text += QStringLiteral(" – ausgeschaltet");
     } else if (const auto* l = bericht(p.name); l != nullptr && l->gelesen) {
-      // The name list gives no words of its own; it tells the filter which capitalised words are names.
-      if (p.paket != finder::Paket::namen) text += QStringLiteral(" – %1 Wörter").arg(anzahl_text(l->woerter));
+      // The name lists give no words of their own; they tell the filter which capitalised words are names.
+      if (!finder::namenszeuge(p.paket)) text += QStringLiteral(" – %1 Wörter").arg(anzahl_text(l->woerter));
       if (const auto e = entfernt_text(*l); !e.isEmpty()) tipp = QStringLiteral("Vom Filter entfernt: ") + e;
     }
     eintrag->setText(text);
