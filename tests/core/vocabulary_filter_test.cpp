@@ -131,17 +131,18 @@ TEST(Wortfilter, AbkuerzungenUndNamenFallenKurzeWoerterBleiben) {
   EXPECT_EQ(bestand->quellen[0].entfernt[static_cast<int>(Filterregel::grossbuchstaben)], 0u);
 }
 
-TEST(Wortfilter, NamensverzeichnisseUndGenitiveVonNamen) {
+TEST(Wortfilter, NamensverzeichnisseEigeneListeUndGenitiveVonNamen) {
   const std::vector<finder::Lesequelle> q = {
       quelle("ngerman", Quellrolle::rechtschreibung,
              {wort("Herne"), wort("Hernes"), wort("Udo"), wort("Essen"), wort("Rose"), wort("Mark"), wort("Mozart"),
-              wort("Lublins"), wort("Tang"), wort("Tange")}),
+              wort("Lublins"), wort("Tang"), wort("Tange"), wort("Aldi"), wort("Aldis"), wort("mmol"), wort("Fiat")}),
       // The hunspell dictionary declines Tang with a plural: its forms are no town.
       quelle("hunspell", Quellrolle::rechtschreibung,
              {Eintrag{"Tang", Wortart::substantiv, Genus::unbekannt, true},
               Eintrag{"Tange", Wortart::unbekannt, Genus::unbekannt, true}}),
       quelle("trans-de-en", Quellrolle::woerterbuch,
-             {wort("Essen", Wortart::substantiv, Genus::neutrum), wort("Rose", Wortart::substantiv, Genus::feminin)},
+             {wort("Essen", Wortart::substantiv, Genus::neutrum), wort("Rose", Wortart::substantiv, Genus::feminin),
+              wort("Fiat", Wortart::substantiv, Genus::neutrum)},
              true),
       quelle("wikdict", Quellrolle::woerterbuch, {wort("Lublin", Wortart::eigenname)}),
       // Each English list judged on its own: the big one writes "mozart" too, the smaller one only "Mozart".
@@ -160,6 +161,9 @@ TEST(Wortfilter, NamensverzeichnisseUndGenitiveVonNamen) {
       // A dictionary's word, a spelling list's plural and a list's small letters outweigh a directory.
       {"ESSEN", Filterregel::keine},      {"ROSE", Filterregel::keine},       {"TANGE", Filterregel::keine},
       {"MARK", Filterregel::keine},
+      // What no source marks, the program's own list names; a dictionary's noun outweighs it.
+      {"ALDI", Filterregel::eigenname},   {"ALDIS", Filterregel::eigenname},  {"MMOL", Filterregel::abkuerzung},
+      {"FIAT", Filterregel::keine},
   };
   for (const auto& [w, regel] : faelle) {
     const auto i = bestand->finden(w);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "finder/unmarked_words.h"
 #include "finder/word_lists.h"
 
 namespace kw::finder {
@@ -72,7 +73,16 @@ struct Sammelwort {
   bool gefiltert = false;      // a source that is filtered knows it
   Filterregel regel = Filterregel::keine;
 
-  void urteilen(bool filtern) { regel = filtern && gefiltert ? urteil(befund, text(wort)) : Filterregel::keine; }
+  void urteilen(bool filtern) {
+    regel = Filterregel::keine;
+    if (!filtern || !gefiltert) return;
+    const std::string w = text(wort);
+    regel = urteil(befund, w);
+    // The program's own short list, where no dictionary knows the word.
+    if (regel == Filterregel::keine && (befund & (kImWoerterbuch | kGewoehnlich)) == 0) {
+      regel = ungekennzeichnet(w).value_or(Filterregel::keine);
+    }
+  }
 };
 
 // The words of all sources, found by a hash of their key while the sources are read: every source hands on each
@@ -214,8 +224,8 @@ std::size_t formen_erzeugen(Sammlung& sammlung, std::uint8_t quelle) {
         w.gefiltert = true;
         // A form of a lemma the filter kept is a plain word, and no name unless a dictionary says so (the
         // genitive HANS of the noun HAN is the name Hans).
-        w.befund |= static_cast<Befund>(kNormal | kWortart | ((w.befund & kName) != 0 ? 0 : kGewoehnlich) |
-                                        (art == Wortart::verb ? kKlein : 0));
+        w.befund |= Befund{kNormal} | kWortart | ((w.befund & kName) != 0 ? Befund{0} : Befund{kGewoehnlich}) |
+                    (art == Wortart::verb ? Befund{kKlein} : Befund{0});
         w.erzeugt |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(r));
       });
     };
