@@ -12,7 +12,7 @@ namespace kw::finder {
 namespace {
 
 // Raised whenever the reading of the sources, the filter or the generated forms change.
-constexpr std::uint64_t kPlanFormat = 3;
+constexpr std::uint64_t kPlanFormat = 4;
 
 // The sources' part of the key: which are read, and each file's identity as the system tells it.
 std::uint64_t quellen_schluessel(const Wortschatzplan& plan) {
