@@ -38,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   }
 
   kw::fuzz::lesen_pruefen(
-      geschrieben,
-      [&](const kw::sources::Eintragsziel& ziel) { return kw::sources::vornamen_lesen(personen, ziel); },
+      geschrieben, [&](const kw::sources::Eintragsziel& ziel) { return kw::sources::vornamen_lesen(personen, ziel); },
       kw::sources::Wortart::eigenname);
   return 0;
 }

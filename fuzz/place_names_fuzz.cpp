@@ -67,13 +67,14 @@ std::string katalog(const Paare& paare, bool big_endian, std::uint32_t mehr) {
   return d + texte;
 }
 
-// The names a sound catalogue holds for a player: one word, after a non-empty original, both up to their first NUL
-// (plural forms follow it).
+// The names a sound catalogue holds for a player: one word (no white space), after a non-empty original, both up
+// to their first NUL (plural forms follow it).
 std::vector<std::string> erwartet(const Paare& paare) {
   std::vector<std::string> w;
   for (const auto& [o, u] : paare) {
     const auto name = u.substr(0, u.find('\0'));
-    if (o.substr(0, o.find('\0')).empty() || name.empty() || name.find_first_of(" \t\n") != std::string_view::npos) continue;
+    const auto original = o.substr(0, o.find('\0'));
+    if (original.empty() || name.empty() || name.find_first_of(" \t\r\n") != std::string_view::npos) continue;
     if (!kw::sources::gueltiges_utf8(name)) continue;
     w.emplace_back(name);
   }
