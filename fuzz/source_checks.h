@@ -5,9 +5,10 @@
 
 #include <cstdint>
 #include <exception>
-#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/text_file.h"
 #include "sources/entry.h"
@@ -28,7 +29,7 @@ inline void eintrag_pruefen(const sources::Eintrag& e) {
 
 // The report of one reading: counted as handed on; a message names one of the files and is UTF-8.
 inline void bericht_pruefen(const sources::Quellbericht& b, std::size_t uebergeben,
-                            std::initializer_list<std::filesystem::path> dateien) {
+                            const std::vector<std::filesystem::path>& dateien) {
   if (b.eintraege != uebergeben) verletzt("Der Bericht zählt andere Einträge als übergeben.");
   if (!b.gelesen && b.meldung.empty()) verletzt("Nicht gelesen, aber ohne Meldung.");
   if (b.meldung.empty()) return;
@@ -39,24 +40,32 @@ inline void bericht_pruefen(const sources::Quellbericht& b, std::size_t uebergeb
   verletzt("Die Meldung nennt keine Datei: " + b.meldung);
 }
 
-// The bytes as the one file `name` of a source and read by `lesen(datei, ziel)`: the file is there, so it is read,
-// and the words and the report keep the promises above; no exception comes out.
+// One reading of a source whose files `dateien` are there: `lesen(ziel)` reads it, the words and the report keep the
+// promises above, every word is of kind `art` where the source has only one kind, and no exception comes out.
+template <class Leser>
+void lesen_pruefen(const std::vector<std::filesystem::path>& dateien, Leser lesen,
+                   std::optional<sources::Wortart> art = std::nullopt) {
+  std::size_t uebergeben = 0;
+  try {
+    const auto b = lesen([&](const sources::Eintrag& e) {
+      eintrag_pruefen(e);
+      if (art && e.art != *art) verletzt("Ein Wort einer anderen Wortart: " + sichtbar(e.wort));
+      ++uebergeben;
+    });
+    if (!b.gelesen) verletzt("Die Datei ist da und wurde nicht gelesen: " + b.meldung);
+    bericht_pruefen(b, uebergeben, dateien);
+  } catch (const std::exception& e) {
+    verletzt(std::string("Ausnahme statt Meldung: ") + e.what());
+  }
+}
+
+// The bytes as the one file `name` of a source and read by `lesen(datei, ziel)`.
 template <class Leser>
 void datei_lesen_pruefen(const char* name, const std::uint8_t* daten, std::size_t groesse, Leser lesen) {
   static const Arbeitsordner ordner;
   const auto datei = ordner.pfad(name);
   Arbeitsordner::schreiben(datei, daten, groesse);
-  std::size_t uebergeben = 0;
-  try {
-    const auto b = lesen(datei, [&](const sources::Eintrag& e) {
-      eintrag_pruefen(e);
-      ++uebergeben;
-    });
-    if (!b.gelesen) verletzt("Die Datei ist da und wurde nicht gelesen: " + b.meldung);
-    bericht_pruefen(b, uebergeben, {datei});
-  } catch (const std::exception& e) {
-    verletzt(std::string("Ausnahme statt Meldung: ") + e.what());
-  }
+  lesen_pruefen({datei}, [&](const sources::Eintragsziel& ziel) { return lesen(datei, ziel); });
 }
 
 }  // namespace kw::fuzz

@@ -83,6 +83,14 @@ TEST_F(Namensverzeichnisse, OrtsnamenAusBeidenKatalogenInBeidenByteordnungen) {
   EXPECT_EQ(bericht_.meldung, "");
 }
 
+TEST_F(Namensverzeichnisse, OrtsnamenMitLeerraumWerdenUebergangen) {
+  schreibe(katalog("de"), mo_datei({{"1", "Bad\tHomburg"}, {"2", "Bad\nHomburg"}, {"3", "Herne\r\n"},
+                                    {"4", "\r\n"}, {"5", "Ahaus"}}));
+  const auto w = namen([&](const auto& z) { return sources::ortsnamen_lesen(pfad("locale"), z); });
+  EXPECT_EQ(w, (std::vector<std::string>{"Ahaus"}));
+  EXPECT_EQ(bericht_.eintraege, 1u);
+}
+
 TEST_F(Namensverzeichnisse, BeschaedigterKatalogWirdMitDateiUndEintragGemeldet) {
   auto kaputt = mo_datei({{"1", "Herne"}, {"2", "Essen"}});
   kaputt.resize(kaputt.size() - 4);  // the last name reaches beyond the end

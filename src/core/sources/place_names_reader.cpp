@@ -88,8 +88,9 @@ std::optional<std::string> katalog_lesen(const std::filesystem::path& datei, con
     if (!original || !name) {
       return genannt(datei) + ", Eintrag " + std::to_string(i + 1) + ": reicht über das Dateiende hinaus.";
     }
-    // The entry of the empty original is the catalogue's own header.
-    if (original->empty() || name->empty() || name->find(' ') != std::string_view::npos) continue;
+    // The entry of the empty original is the catalogue's own header. Any white space in a name parts it into
+    // words, not only the blank.
+    if (original->empty() || name->empty() || name->find_first_of(" \t\r\n") != std::string_view::npos) continue;
     if (!gueltiges_utf8(*name)) {
       if (!schaden) schaden = genannt(datei) + ", Eintrag " + std::to_string(i + 1) + ": kein gültiges UTF-8.";
       continue;
