@@ -156,20 +156,9 @@ Quellbericht dictd_lesen(const std::filesystem::path& dict, const Eintragsziel& 
 
 Quellbericht woerterbuecher_lesen(const std::filesystem::path& verzeichnis, const Eintragsziel& ziel,
                                   const std::atomic<bool>* abbrechen) {
-  Quellbericht gesamt;
-  const auto dateien = deutsche_woerterbuecher(verzeichnis);
-  if (dateien.empty()) {
-    gesamt.meldung = nicht_installiert("dict-freedict-deu-*");
-    return gesamt;
-  }
-  for (const auto& dict : dateien) {
-    if (abgebrochen(abbrechen)) break;
-    const auto b = dictd_lesen(dict, ziel, abbrechen);
-    gesamt.eintraege += b.eintraege;
-    if (!b.meldung.empty()) gesamt.meldung += (gesamt.meldung.empty() ? "" : "\n") + b.meldung;
-  }
-  gesamt.gelesen = true;
-  return gesamt;
+  return dateien_lesen(
+      deutsche_woerterbuecher(verzeichnis), "dict-freedict-deu-*",
+      [&](const std::filesystem::path& dict) { return dictd_lesen(dict, ziel, abbrechen); }, abbrechen);
 }
 
 }  // namespace kw::sources

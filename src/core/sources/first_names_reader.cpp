@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "sources/entry_text.h"
 #include "sources/line_reader.h"
@@ -15,51 +14,41 @@ std::vector<std::filesystem::path> vornamen_dateien(const std::filesystem::path&
 
 Quellbericht vornamen_lesen(const std::filesystem::path& personen, const Eintragsziel& ziel,
                             const std::atomic<bool>* abbrechen) {
-  Quellbericht bericht;
-  bool da = false;
-  for (const auto& datei : vornamen_dateien(personen)) {
-    std::error_code ec;
-    if (!std::filesystem::exists(datei, ec)) continue;
-    da = true;
-    // Inside a first-name tuple: from its "first_names… = (" to the bracket that closes it.
-    bool im_tupel = false;
-    auto b = paketdatei_lesen(
-        datei, "python3-fake-factory", ziel,
-        [&im_tupel](const Zeile& z, const Eintragsziel& geben) {
-          std::string_view rest = ohne_rand(z.text);
-          if (!im_tupel) {
-            if (!rest.starts_with("first_names")) return;
-            const auto auf = rest.find('(');
-            if (auf == std::string_view::npos) return;
-            im_tupel = true;
-            rest.remove_prefix(auf + 1);
-          }
-          while (!rest.empty()) {
-            const auto zeichen = rest.find_first_of("'\")#");
-            if (zeichen == std::string_view::npos || rest[zeichen] == '#') return;
-            if (rest[zeichen] == ')') {
-              im_tupel = false;
-              return;
-            }
-            const auto ende = rest.find(rest[zeichen], zeichen + 1);
-            if (ende == std::string_view::npos) return;
-            const auto name = rest.substr(zeichen + 1, ende - zeichen - 1);
-            if (ein_wort(name) && grossbuchstabe_am_anfang(name)) {
-              geben(Eintrag{std::string(name), Wortart::eigenname, Genus::unbekannt});
-            }
-            rest.remove_prefix(ende + 1);
-          }
-        },
-        abbrechen);
-    bericht.eintraege += b.eintraege;
-    if (bericht.meldung.empty()) bericht.meldung = std::move(b.meldung);
-  }
-  if (!da) {
-    bericht.meldung = nicht_installiert("python3-fake-factory");
-    return bericht;
-  }
-  bericht.gelesen = !abgebrochen(abbrechen);
-  return bericht;
+  return dateien_lesen(
+      vornamen_dateien(personen), "python3-fake-factory",
+      [&](const std::filesystem::path& datei) {
+        // Inside a first-name tuple: from its "first_names… = (" to the bracket that closes it.
+        bool im_tupel = false;
+        return paketdatei_lesen(
+            datei, "python3-fake-factory", ziel,
+            [&im_tupel](const Zeile& z, const Eintragsziel& geben) {
+              std::string_view rest = ohne_rand(z.text);
+              if (!im_tupel) {
+                if (!rest.starts_with("first_names")) return;
+                const auto auf = rest.find('(');
+                if (auf == std::string_view::npos) return;
+                im_tupel = true;
+                rest.remove_prefix(auf + 1);
+              }
+              while (!rest.empty()) {
+                const auto zeichen = rest.find_first_of("'\")#");
+                if (zeichen == std::string_view::npos || rest[zeichen] == '#') return;
+                if (rest[zeichen] == ')') {
+                  im_tupel = false;
+                  return;
+                }
+                const auto ende = rest.find(rest[zeichen], zeichen + 1);
+                if (ende == std::string_view::npos) return;
+                const auto name = rest.substr(zeichen + 1, ende - zeichen - 1);
+                if (ein_wort(name) && grossbuchstabe_am_anfang(name)) {
+                  geben(Eintrag{std::string(name), Wortart::eigenname, Genus::unbekannt});
+                }
+                rest.remove_prefix(ende + 1);
+              }
+            },
+            abbrechen);
+      },
+      abbrechen);
 }
 
 }  // namespace kw::sources

@@ -60,6 +60,28 @@ Quellbericht paketdatei_lesen(const std::filesystem::path& datei, std::string_vi
   return bericht;
 }
 
+Quellbericht dateien_lesen(const std::vector<std::filesystem::path>& dateien, std::string_view paket,
+                           const std::function<Quellbericht(const std::filesystem::path&)>& lesen,
+                           const std::atomic<bool>* abbrechen) {
+  Quellbericht gesamt;
+  bool da = false;
+  for (const auto& datei : dateien) {
+    std::error_code ec;
+    if (!std::filesystem::exists(datei, ec)) continue;
+    da = true;
+    if (abgebrochen(abbrechen)) break;
+    const auto b = lesen(datei);
+    gesamt.eintraege += b.eintraege;
+    if (!b.meldung.empty()) gesamt.meldung += (gesamt.meldung.empty() ? "" : "\n") + b.meldung;
+  }
+  if (!da) {
+    gesamt.meldung = nicht_installiert(paket);
+    return gesamt;
+  }
+  gesamt.gelesen = !abgebrochen(abbrechen);
+  return gesamt;
+}
+
 std::optional<std::string> zeilen_lesen(const std::filesystem::path& datei,
                                         const std::function<void(const Zeile&)>& zeile,
                                         const std::atomic<bool>* abbrechen) {

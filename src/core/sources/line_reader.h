@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sources/entry.h"
 
@@ -38,6 +39,12 @@ std::optional<std::string> zeilen_lesen(const std::filesystem::path& datei,
 Quellbericht paketdatei_lesen(const std::filesystem::path& datei, std::string_view paket, const Eintragsziel& ziel,
                               const std::function<void(const Zeile&, const Eintragsziel&)>& zeile,
                               const std::atomic<bool>* abbrechen);
+
+// The files of one package that are there, read one after another into one report (its messages one a line); a
+// package with none of them is missing.
+Quellbericht dateien_lesen(const std::vector<std::filesystem::path>& dateien, std::string_view paket,
+                           const std::function<Quellbericht(const std::filesystem::path&)>& lesen,
+                           const std::atomic<bool>* abbrechen);
 
 // Is the text valid UTF-8? Every word a reader hands on is; a source file of other bytes is damaged.
 bool gueltiges_utf8(std::string_view text);

@@ -109,21 +109,14 @@ std::vector<std::filesystem::path> ortsnamen_dateien(const std::filesystem::path
 
 Quellbericht ortsnamen_lesen(const std::filesystem::path& locale, const Eintragsziel& ziel,
                              const std::atomic<bool>* abbrechen) {
-  Quellbericht bericht;
-  bool da = false;
-  for (const auto& datei : ortsnamen_dateien(locale)) {
-    std::error_code ec;
-    if (!std::filesystem::exists(datei, ec)) continue;
-    da = true;
-    auto meldung = katalog_lesen(datei, ziel, bericht.eintraege, abbrechen);
-    if (meldung && bericht.meldung.empty()) bericht.meldung = std::move(*meldung);
-  }
-  if (!da) {
-    bericht.meldung = nicht_installiert("libgeonames-common");
-    return bericht;
-  }
-  bericht.gelesen = !abgebrochen(abbrechen);
-  return bericht;
+  return dateien_lesen(
+      ortsnamen_dateien(locale), "libgeonames-common",
+      [&](const std::filesystem::path& datei) {
+        Quellbericht b;
+        b.meldung = katalog_lesen(datei, ziel, b.eintraege, abbrechen).value_or("");
+        return b;
+      },
+      abbrechen);
 }
 
 }  // namespace kw::sources
